@@ -1,0 +1,312 @@
+#include "video/renderer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <span>
+#include <utility>
+
+#include "cpu/regions.h"
+#include "machine/bus/frame_timing.h"
+#include "machine/bus/memory.h"
+#include "video/host_tables.h"
+
+namespace {
+
+constexpr int RENDER_LINES = 300;
+constexpr int FIRST_RENDER_LINE = FRAME_LINES - RENDER_LINES;
+constexpr int32_t RENDER_START_CYCLE = Frame_Time(FIRST_RENDER_LINE, 0);
+
+// A line is hidden, border, 20 groups, border, hidden. A group is four plane words, shown in four quarters.
+constexpr int HIDDEN_CYCLES = 64;
+constexpr int VISIBLE_CYCLES = LINE_CYCLES - 2 * HIDDEN_CYCLES;
+constexpr int SIDE_CYCLES = 32;
+constexpr int LINE_GROUPS = 20;
+constexpr int GROUP_CYCLES = 16;
+constexpr int GROUP_BYTES = 8;
+constexpr int QUARTERS = 4;
+constexpr int QUARTER_CYCLES = GROUP_CYCLES / QUARTERS;
+
+constexpr int PIXELS_PER_CYCLE = 2;
+constexpr int QUARTER_PIXELS = QUARTER_CYCLES * PIXELS_PER_CYCLE;
+constexpr int GROUP_PIXELS = GROUP_CYCLES * PIXELS_PER_CYCLE;
+constexpr int LEFT_MARGIN_PIXELS = 16;
+constexpr int ROWS_PER_LINE = 2;
+
+// An open border shows two more groups. The shifter fetches these bytes besides, where nothing is seen.
+constexpr int LEFT_BORDER_LEADING_BYTES = 8;
+constexpr int LEFT_BORDER_TRAILING_BYTES = 2;
+constexpr int RIGHT_BORDER_TRAILING_BYTES = 28;
+
+constexpr int MEDIUM_COLOURS = 4;
+
+// The host pixels for every pair of palette indices, so that one store draws two ST pixels.
+template <typename Pixel, int COLOURS>
+class PairTable {
+public:
+    void SetColour(int entry, Pixel pixel) {
+        for (int other = 0; other < COLOURS; ++other) {
+            pairs_[entry | other << INDEX_BITS][0] = pixel;
+            pairs_[other | entry << INDEX_BITS][1] = pixel;
+        }
+    }
+
+    // Draws one quarter from palette indices that lie one to a byte, the leftmost lowest.
+    void DrawQuarter(uint16_t* output, uint64_t indices) const {
+        uint64_t keys = indices | indices >> INDEX_BITS;  // Every second byte now names a pair.
+        for (int x = 0; x < QUARTER_PIXELS; x += PAIR_PIXELS, keys >>= 16) {
+            std::memcpy(output + x, &pairs_[keys & 0xFF], sizeof(Pair));
+        }
+    }
+
+private:
+    using Pair = std::array<Pixel, 2>;
+    static constexpr int PAIR_PIXELS = sizeof(Pair) / sizeof(uint16_t);
+    static constexpr int INDEX_BITS = 4;
+
+    std::array<Pair, 1 << 2 * INDEX_BITS> pairs_{};
+};
+
+// A low-resolution pixel is two host pixels wide.
+PairTable<uint32_t, PALETTE_ENTRIES> g_LowPairs;
+PairTable<uint16_t, MEDIUM_COLOURS> g_MediumPairs;
+
+uint16_t HostColour(int entry) {
+    return g_HostColourTable[g_PaletteCopy[entry]];
+}
+
+void UpdatePairs(int entry) {
+    const uint16_t pixel = HostColour(entry);
+    g_LowPairs.SetColour(entry, uint32_t{pixel} << 16 | pixel);
+    if (entry < MEDIUM_COLOURS) g_MediumPairs.SetColour(entry, pixel);
+}
+
+using PlaneWords = std::array<uint16_t, GROUP_BYTES / 2>;
+
+// Where the plane words come from: the snapshot, or live RAM after a write to the address counter.
+struct Source {
+    // Line tricks can take the position anywhere. Outside the memory there is only colour 0.
+    PlaneWords Fetch() const {
+        PlaneWords words{};
+        if (position <= memory.size() - GROUP_BYTES) std::memcpy(&words, &memory[position], GROUP_BYTES);
+        return words;
+    }
+
+    std::span<const uint8_t> memory;
+    uint32_t position = 0;
+};
+
+uint64_t Spread(const PlaneSpreadTable& table, uint16_t word) {
+    return std::bit_cast<uint64_t>(table[word]);
+}
+
+// The palette indices of eight pixels from two planes.
+uint64_t Merge(const PlaneSpreadTable& table, uint16_t lowPlane, uint16_t highPlane) {
+    return Spread(table, lowPlane) + 2 * Spread(table, highPlane);
+}
+
+template <int RESOLUTION, int QUARTER>
+void ConvertQuarter(uint16_t* output, PlaneWords words) {
+    if constexpr (RESOLUTION == RESOLUTION_LOW) {
+        const PlaneSpreadTable& table = QUARTER < 2 ? g_PlaneSpreadHigh : g_PlaneSpreadLow;
+        const uint64_t indices = Merge(table, words[0], words[1]) + 4 * Merge(table, words[2], words[3]);
+        g_LowPairs.DrawQuarter(output, indices >> 32 * (QUARTER % 2));
+    } else if constexpr (RESOLUTION == RESOLUTION_MEDIUM) {
+        const PlaneSpreadTable& table = QUARTER % 2 == 0 ? g_PlaneSpreadHigh : g_PlaneSpreadLow;
+        constexpr int FIRST = QUARTER / 2 * 2;
+        g_MediumPairs.DrawQuarter(output, Merge(table, words[FIRST], words[FIRST + 1]));
+    } else {
+        std::fill_n(output, QUARTER_PIXELS, 0);
+    }
+}
+
+// The common case: whole groups in which nothing happens.
+template <int RESOLUTION>
+void ConvertGroups(uint16_t* output, Source source, int groups) {
+    for (; groups > 0; --groups, output += GROUP_PIXELS, source.position += GROUP_BYTES) {
+        const PlaneWords words = source.Fetch();
+        ConvertQuarter<RESOLUTION, 0>(output, words);
+        ConvertQuarter<RESOLUTION, 1>(output + QUARTER_PIXELS, words);
+        ConvertQuarter<RESOLUTION, 2>(output + 2 * QUARTER_PIXELS, words);
+        ConvertQuarter<RESOLUTION, 3>(output + 3 * QUARTER_PIXELS, words);
+    }
+}
+
+// By quarter * RESOLUTIONS + resolution.
+constexpr auto g_PlaneConverters = []<int... INDEX>(std::integer_sequence<int, INDEX...>) {
+    return std::array{ConvertQuarter<INDEX % RESOLUTIONS, INDEX / RESOLUTIONS>...};
+}
+(std::make_integer_sequence<int, QUARTERS * RESOLUTIONS>());
+
+constexpr std::array g_GroupConverters = {ConvertGroups<0>, ConvertGroups<1>, ConvertGroups<2>,
+                                          ConvertGroups<3>};
+
+struct RenderState {
+    const VideoEvent* event = Video_EndEvents();  // the next to apply
+    // From the beam to that event, which is due once this is negative. Wide, so that the end of the list
+    // stays out of reach however far the cycle counter ran backwards.
+    int64_t cyclesToEvent = int64_t{event->deltaCycles} - RENDER_START_CYCLE;
+    Source source = {g_ScreenSnapshot};
+    uint16_t* output = nullptr;
+    int groupsLeft = 0;
+    int sideCycles = 0;  // of the side border that comes next; 0 when there is none left to open
+    int lineExtra = 0;   // bytes that the source passes over at the end of the line
+};
+
+void OnPalette(RenderState&, const VideoEvent& event) {
+    const int entry = (event.code - VIDEO_EV_PALETTE) / 2;
+    g_PaletteCopy[entry] = event.value;
+    UpdatePairs(entry);
+}
+
+// The shifter fetches whole words.
+void OnScreenPointer(RenderState& state, const VideoEvent& event) {
+    state.source = {{g_RamBase, RAM_AREA_BYTES}, event.value & ~1u};
+}
+
+void OnResolution(RenderState&, const VideoEvent& event) {
+    g_RenderResolution = event.value;
+}
+
+// Groups take the place of the next side border, once: so every line keeps its width.
+template <int LEADING_BYTES, int TRAILING_BYTES>
+void OnOpenBorder(RenderState& state, const VideoEvent&) {
+    if (state.sideCycles == 0) return;
+    state.groupsLeft += std::exchange(state.sideCycles, 0) / GROUP_CYCLES;
+    state.source.position += LEADING_BYTES;
+    state.lineExtra += TRAILING_BYTES;
+}
+
+template <int BYTES>
+void OnShortLine(RenderState& state, const VideoEvent&) {
+    state.lineExtra -= BYTES;
+}
+
+template <uint32_t BYTES>
+void OnSnapshotWrite(RenderState&, const VideoEvent& event) {
+    if (event.value > SCREEN_SNAPSHOT_BYTES - BYTES) return;
+    for (uint32_t i = 0; i < BYTES; ++i) {
+        g_ScreenSnapshot[(event.value + i) ^ CPU_BYTE_SWIZZLE] = event.value2 >> 8 * (BYTES - 1 - i);
+    }
+}
+
+// By code / 2.
+constexpr auto g_VideoEventHandlers = [] {
+    std::array<void (*)(RenderState&, const VideoEvent&), VIDEO_EV_SNAPSHOT_WORD / 2 + 1> handlers{};
+    for (int entry = 0; entry < PALETTE_ENTRIES; ++entry) handlers[Video_PaletteCode(entry) / 2] = OnPalette;
+    handlers[VIDEO_EV_SCREEN_POINTER / 2] = OnScreenPointer;
+    handlers[VIDEO_EV_RESOLUTION / 2] = OnResolution;
+    handlers[VIDEO_EV_RIGHT_BORDER / 2] = OnOpenBorder<0, RIGHT_BORDER_TRAILING_BYTES>;
+    handlers[VIDEO_EV_LEFT_BORDER / 2] = OnOpenBorder<LEFT_BORDER_LEADING_BYTES, LEFT_BORDER_TRAILING_BYTES>;
+    handlers[VIDEO_EV_SHORT_LINE_106 / 2] = OnShortLine<106>;
+    handlers[VIDEO_EV_SHORT_LINE_2 / 2] = OnShortLine<2>;
+    handlers[VIDEO_EV_SNAPSHOT_BYTE / 2] = OnSnapshotWrite<1>;
+    handlers[VIDEO_EV_SNAPSHOT_WORD / 2] = OnSnapshotWrite<2>;
+    return handlers;
+}();
+
+void ApplyEvent(RenderState& state) {
+    const VideoEvent& event = *state.event++;
+    g_VideoEventHandlers[event.code / 2](state, event);
+    state.cyclesToEvent += state.event->deltaCycles;
+}
+
+void ApplyRemainingEvents(RenderState& state) {
+    while (state.event->deltaCycles != VIDEO_EVENT_END) ApplyEvent(state);
+}
+
+// The start of a line also catches up with the events in the hidden end of the line before.
+void PassHiddenStart(RenderState& state) {
+    state.cyclesToEvent -= HIDDEN_CYCLES;
+    while (state.cyclesToEvent < 0) ApplyEvent(state);
+}
+
+void FillBorder(RenderState& state, int cycles) {
+    state.output = std::fill_n(state.output, cycles * PIXELS_PER_CYCLE, HostColour(0));
+    state.cyclesToEvent -= cycles;
+}
+
+// In the border a colour changes at its very cycle.
+void DrawBorder(RenderState& state, int cycles) {
+    while (cycles > 0 && state.cyclesToEvent < cycles) {
+        const int before = std::max<int64_t>(state.cyclesToEvent, 0);
+        FillBorder(state, before);
+        cycles -= before;
+        ApplyEvent(state);
+    }
+    FillBorder(state, cycles);
+}
+
+// Among the groups an event takes effect from the quarter that holds it, and a quarter takes only one.
+void DrawGroupByQuarters(RenderState& state) {
+    for (int quarter = 0; quarter < QUARTERS; ++quarter) {
+        state.cyclesToEvent -= QUARTER_CYCLES;
+        if (state.cyclesToEvent < 0) ApplyEvent(state);
+        g_PlaneConverters[quarter * RESOLUTIONS + g_RenderResolution](state.output, state.source.Fetch());
+        state.output += QUARTER_PIXELS;
+    }
+    state.source.position += GROUP_BYTES;
+    --state.groupsLeft;
+}
+
+void DrawQuietGroups(RenderState& state) {
+    const int groups = std::min<int64_t>(state.groupsLeft, state.cyclesToEvent / GROUP_CYCLES);
+    g_GroupConverters[g_RenderResolution](state.output, state.source, groups);
+    state.cyclesToEvent -= groups * GROUP_CYCLES;
+    state.output += groups * GROUP_PIXELS;
+    state.source.position += groups * GROUP_BYTES;
+    state.groupsLeft -= groups;
+}
+
+void DrawDisplayLine(RenderState& state) {
+    state.groupsLeft = LINE_GROUPS;
+    state.sideCycles = SIDE_CYCLES;
+    state.lineExtra = 0;
+    PassHiddenStart(state);
+
+    DrawBorder(state, std::exchange(state.sideCycles, 0));
+    state.sideCycles = SIDE_CYCLES;
+    while (state.groupsLeft > 0) {
+        if (state.cyclesToEvent >= GROUP_CYCLES) {
+            DrawQuietGroups(state);
+        } else {
+            DrawGroupByQuarters(state);
+        }
+    }
+    DrawBorder(state, state.sideCycles);
+    state.source.position += state.lineExtra;
+}
+
+void DrawBorderLine(RenderState& state) {
+    PassHiddenStart(state);
+    DrawBorder(state, VISIBLE_CYCLES);
+}
+
+}  // namespace
+
+void Video_RenderFrame(uint16_t* surface, int pitch) {
+    if (g_RenderResolution == RESOLUTION_HIGH) return Video_SkipFrame();
+
+    const int displayStart = FIRST_DISPLAY_LINE - (g_TopBorderOpen ? TOP_OVERSCAN_LINES : 0);
+    const int displayEnd =
+        FIRST_DISPLAY_LINE + DISPLAY_LINES + (g_BottomBorderOpen ? BOTTOM_OVERSCAN_LINES : 0);
+    const int lineStep = ROWS_PER_LINE * pitch / static_cast<int>(sizeof *surface);
+    for (int entry = 0; entry < PALETTE_ENTRIES; ++entry) UpdatePairs(entry);
+
+    RenderState state;
+    for (int line = FIRST_RENDER_LINE; line < FRAME_LINES; ++line) {
+        state.output = surface + (line - FIRST_RENDER_LINE) * lineStep + LEFT_MARGIN_PIXELS;
+        if (line >= displayStart && line < displayEnd) {
+            DrawDisplayLine(state);
+        } else {
+            DrawBorderLine(state);
+        }
+        state.cyclesToEvent -= HIDDEN_CYCLES;
+    }
+    ApplyRemainingEvents(state);
+}
+
+void Video_SkipFrame() {
+    RenderState state;
+    ApplyRemainingEvents(state);
+}
