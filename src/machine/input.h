@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/window_handle.h"
+#include "platform/handles.h"
 
 struct MouseReport {
     int32_t dx = 0;  // to the right

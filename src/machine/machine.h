@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/window_handle.h"
+#include "platform/handles.h"
 
 // Allocates the memory block, builds the memory map and the opcode table, and powers the chips on with an
 // empty drive and no TOS. False when the host has no memory for the block.
