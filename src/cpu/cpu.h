@@ -32,8 +32,8 @@ constexpr uint32_t CPU_DEBUG_UNMAPPED = 0xFFFFFFFF;
 
 // ---- Between slices ----
 
-// Call this before the first slice.
-void Cpu_BuildOpcodeTable();
+// Call this before the first slice. It returns 0.
+int Cpu_BuildOpcodeTable();
 
 // Loads the SSP and the PC from the fetch region at address 0.
 int Cpu_Reset();

@@ -61,4 +61,6 @@ struct CpuRegionLists {
     MemRegion* readWord = nullptr;
     MemRegion* writeByte = nullptr;
     MemRegion* writeWord = nullptr;
+
+    bool operator==(const CpuRegionLists&) const = default;
 };

@@ -1,0 +1,57 @@
+// The fields of an opcode word. Size, addressing modes and condition make up the form for which a handler is
+// compiled; register numbers and small constants are read when it runs.
+#pragma once
+
+#include <tuple>
+
+#include "cpu/effective_address.h"
+#include "cpu/execute.h"
+
+// In the order of their encoding. Each odd condition is the opposite of the one before it.
+enum class CpuCondition : uint8_t { T, F, Hi, Ls, Cc, Cs, Ne, Eq, Vc, Vs, Pl, Mi, Ge, Lt, Gt, Le };
+constexpr size_t CPU_CONDITION_COUNT = 16;
+
+enum class OpSize : uint8_t { Byte, Word, Long };
+
+struct OpForm {
+    uint16_t mask = 0;  // The opcode bits that the form fixes,
+    uint16_t bits = 0;  // and their values.
+    OpSize size = OpSize::Word;
+    EaMode mode = EaMode::DataReg;
+    EaMode destination = EaMode::DataReg;  // MOVE alone has a second effective address.
+    CpuCondition condition = CpuCondition::T;
+
+    constexpr bool Fixes(uint16_t field) const { return mask & field; }
+    constexpr bool Has(uint16_t bit) const { return bits & bit; }
+};
+
+template <OpSize SIZE>
+using OperandOf = std::tuple_element_t<static_cast<size_t>(SIZE), std::tuple<uint8_t, uint16_t, uint32_t>>;
+
+// The register in bits 2-0, as a rule that of the effective address.
+constexpr size_t LowRegister(Opcode opcode) {
+    return opcode % CPU_REGISTERS_PER_BANK;
+}
+
+// The register in bits 11-9.
+constexpr size_t HighRegister(Opcode opcode) {
+    constexpr int SHIFT = 9;
+    return LowRegister(opcode >> SHIFT);
+}
+
+// The constant 1-8 in bits 11-9, where 8 is written as 0.
+constexpr uint32_t QuickValue(Opcode opcode) {
+    return LowRegister(HighRegister(opcode) - 1) + 1;
+}
+
+// The operand that the low six bits of the opcode name.
+template <typename T, OpForm FORM>
+T Cpu_ReadSource(Opcode opcode) {
+    return Cpu_ReadOperand<T, FORM.mode>(LowRegister(opcode));
+}
+
+// The address that the low six bits of the opcode name, for the instructions that want no operand there.
+template <OpForm FORM>
+uint32_t Cpu_ControlAddress(Opcode opcode) {
+    return Cpu_EffectiveAddress<uint32_t, FORM.mode>(LowRegister(opcode));
+}

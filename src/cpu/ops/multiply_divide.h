@@ -1,0 +1,51 @@
+// MULU, MULS, DIVU and DIVS. `Word` is uint16_t for the unsigned instruction and int16_t for the signed one.
+#pragma once
+
+#include "cpu/op_form.h"
+
+constexpr int32_t CPU_MUL_BASE_CYCLES = 38;
+constexpr int32_t CPU_MUL_STEP_CYCLES = 2;
+
+// The chip's division time depends on the operands; Vexil takes a typical one.
+constexpr int32_t CPU_DIVU_CYCLES = 133;
+constexpr int32_t CPU_DIVS_CYCLES = 150;
+constexpr int32_t CPU_DIV_ZERO_CYCLES = 38;
+
+template <OpForm FORM, typename Word>
+Opcode MultiplyWords(Opcode opcode) {
+    const uint16_t source = Cpu_ReadSource<uint16_t, FORM>(opcode);
+    // The multiplier adds once for each 1 bit or, when signed, for each change between neighbouring bits.
+    const uint16_t steps = std::is_signed_v<Word> ? source ^ source << 1 : source;
+    Cpu_Charge(CPU_MUL_STEP_CYCLES * std::popcount(steps));
+
+    uint32_t& reg = g_CpuDataRegs[HighRegister(opcode)];
+    reg = Cpu_SetFlags(static_cast<uint32_t>(int64_t{static_cast<Word>(reg)} * static_cast<Word>(source)));
+    return Cpu_FinishRounded(CPU_MUL_BASE_CYCLES + EA_CYCLES<uint16_t>[FORM.mode]);
+}
+
+template <OpForm FORM, typename Word>
+Opcode DivideByWord(Opcode opcode) {
+    constexpr bool SIGNED = std::is_signed_v<Word>;
+    constexpr int32_t EA_TIME = EA_CYCLES<uint16_t>[FORM.mode];
+    const auto divisor = static_cast<Word>(Cpu_ReadSource<uint16_t, FORM>(opcode));
+    if (divisor == 0) return Cpu_FinishWithTrap(VEC_ZERO_DIVIDE, CPU_DIV_ZERO_CYCLES + EA_TIME);
+
+    uint32_t& reg = g_CpuDataRegs[HighRegister(opcode)];
+    const int64_t dividend = SIGNED ? int64_t{AsSigned(reg)} : int64_t{reg};
+    const int64_t quotient = dividend / divisor;
+    if (quotient == static_cast<Word>(quotient)) {
+        reg = JoinWords(dividend % divisor, Cpu_SetFlags<uint16_t>(quotient));
+    } else {
+        // The manual leaves N and Z undefined after an overflow; Vexil clears them.
+        g_CpuFlagsNzc = {};
+        g_CpuFlagV = true;
+    }
+    return Cpu_FinishRounded((SIGNED ? CPU_DIVS_CYCLES : CPU_DIVU_CYCLES) + EA_TIME);
+}
+
+// clang-format off
+template <OpForm FORM> constexpr OpcodeHandler Cpu_OpMulu = MultiplyWords<FORM, uint16_t>;
+template <OpForm FORM> constexpr OpcodeHandler Cpu_OpMuls = MultiplyWords<FORM, int16_t>;
+template <OpForm FORM> constexpr OpcodeHandler Cpu_OpDivu = DivideByWord<FORM, uint16_t>;
+template <OpForm FORM> constexpr OpcodeHandler Cpu_OpDivs = DivideByWord<FORM, int16_t>;
+// clang-format on
