@@ -14,8 +14,8 @@ std::optional<HostEvent> Events_Take();
 // One pump for a program without windows: takes the events and drops them.
 void Events_Pump();
 
-// Sleeps until an event is there, but no longer than this.
-void Events_Wait(uint32_t milliseconds);
+// Sleeps until an event is there, but for no more than so many milliseconds.
+void Events_Wait(uint32_t timeout);
 
 // As of the events taken. The program starts with the focus; no event announces that.
 bool Events_HasFocus();

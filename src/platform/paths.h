@@ -22,5 +22,6 @@ std::string Path_FromHost(const std::filesystem::path& path);
 // What follows the last separator.
 std::string_view Path_FileName(std::string_view path);
 
-// Whether the name fits a pattern with * and ?, without regard to case. "*.*" fits every name.
+// Whether the name fits a pattern in which * stands for any text, without regard to case. "*.*" fits every
+// name.
 bool Path_Matches(std::string_view name, std::string_view pattern);

@@ -16,6 +16,9 @@ void Screen_Invalidate();
 // Sends a changed picture to the host, unless the host got one less than a refresh ago. Never waits.
 void Screen_Update();
 
+// Whether a change has yet to reach the host.
+bool Screen_IsStale();
+
 // Sends the picture at the next vertical blank, and waits for that.
 void Screen_UpdateAtBlank();
 
