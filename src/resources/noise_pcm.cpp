@@ -15,21 +15,33 @@ constexpr double FULL_CIRCLE = 2 * std::numbers::pi;
 // The loop holds a whole number of turns, which comes to the drive's 300 a minute within 2%.
 constexpr int LOOP_SAMPLES = std::tuple_size_v<decltype(NoisePcm::running)>;
 constexpr int LOOP_TURNS = 5;
-constexpr double ANGLE_PER_SAMPLE = FULL_CIRCLE * LOOP_TURNS / LOOP_SAMPLES;
+constexpr double TURNS_PER_SAMPLE = static_cast<double>(LOOP_TURNS) / LOOP_SAMPLES;
 
 struct Partial {
     int perTurn;
     double level;
 };
 
-constexpr std::array<Partial, 4> HUM = {{{18, 110}, {36, 80}, {54, 45}, {144, 25}}};
+constexpr std::array<Partial, 4> HUM = {{{18, 170}, {36, 130}, {54, 70}, {144, 40}}};
 constexpr double RUB_DEPTH = 0.55;
 
 constexpr int STEP_PULSE_SAMPLES = 132;  // 3 ms, the step rate that TOS chooses
 constexpr int SEEK_PULSES = 88;          // they end early enough for the chassis to fall silent
-constexpr double STEP_FORCE = 1.0;
-constexpr double SEEK_FORCE = 0.55;
-constexpr double HEAD_LOAD_FORCE = 0.5;
+constexpr double STEP_FORCE = 1.8;
+constexpr double SEEK_FORCE = 0.65;
+constexpr double HEAD_LOAD_FORCE = 1.0;
+constexpr double RATTLE_DEPTH = 0.6;  // pulses of equal force would make a beep, not a rasp
+
+// From a table, since every start of the program waits for this.
+double Sine(double turns) {
+    constexpr int STEPS = 4096;
+    static const auto TABLE = [] {
+        std::array<float, STEPS> table;
+        for (int i = 0; i < STEPS; ++i) table[i] = std::sin(FULL_CIRCLE * i / STEPS);
+        return table;
+    }();
+    return TABLE[static_cast<uint32_t>(turns * STEPS) % STEPS];
+}
 
 // Something that rings when it is struck.
 class Resonator {
@@ -67,8 +79,8 @@ public:
         for (int i = 0; i < count; ++i) {
             const bool isPulse = i % STEP_PULSE_SAMPLES == 0 && i / STEP_PULSE_SAMPLES < pulses;
             double sample = NextSpindle(speedAt(static_cast<double>(i) / count));
-            if (pulses > 0) sample += Ring(chassis_, isPulse ? force : 0);
-            samples[i] = static_cast<int16_t>(std::lround(sample));
+            if (pulses > 0) sample += Ring(chassis_, isPulse ? force * (1 + RATTLE_DEPTH * NextGrain()) : 0);
+            samples[i] = static_cast<int16_t>(sample);
         }
     }
 
@@ -79,17 +91,19 @@ private:
         return sum;
     }
 
+    // Between -1 and 1.
+    double NextGrain() { return 2.0 * random_() / random_.max() - 1; }
+
     double NextSpindle(double speed) {
-        angle_ += speed * ANGLE_PER_SAMPLE;
+        turns_ += speed * TURNS_PER_SAMPLE;
         double hum = 0;
-        for (const Partial& partial : HUM) hum += partial.level * std::sin(partial.perTurn * angle_);
-        const double grain = 2.0 * random_() / random_.max() - 1;
-        return speed * (hum + (1 + RUB_DEPTH * std::sin(angle_)) * Ring(sleeve_, grain));
+        for (const Partial& partial : HUM) hum += partial.level * Sine(partial.perTurn * turns_);
+        return speed * (hum + (1 + RUB_DEPTH * Sine(turns_)) * Ring(sleeve_, NextGrain()));
     }
 
     std::minstd_rand random_;
-    double angle_ = 0;
-    std::array<Resonator, 2> sleeve_ = {{{620, 0.0005, 45}, {2900, 0.0001, 90}}};
+    double turns_ = 0;
+    std::array<Resonator, 2> sleeve_ = {{{620, 0.0005, 70}, {2900, 0.0001, 130}}};
     std::array<Resonator, 4> chassis_ = {
         {{190, 0.008, 1300}, {710, 0.004, 1700}, {1650, 0.0025, 1400}, {3400, 0.001, 900}}};
 };
