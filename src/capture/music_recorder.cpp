@@ -45,13 +45,9 @@ void End(MusicRecorder& recorder, RecorderState ending) {
     RemoveStatus(recorder);
     recorder.recState = ending;
 
-    const char* name = recorder.fileName.c_str();
-    switch (ending) {
-        case RecorderState::Saved: Osd_Add(Format("%s is saved.", name), NOTICE_MS, false); break;
-        case RecorderState::Canceled: Osd_Add("Recording canceled.", CANCEL_NOTICE_MS, false); break;
-        case RecorderState::CutShort: Osd_Add(Format("%s was cut short.", name), NOTICE_MS, true); break;
-        default: Osd_Add(Format("ERROR: Unable to create %s !", name), NOTICE_MS, true); break;
-    }
+    const bool isError = ending == RecorderState::CutShort || ending == RecorderState::Failed;
+    Osd_Add(MusicRecorder_DescribeEnding(recorder),
+            ending == RecorderState::Canceled ? CANCEL_NOTICE_MS : NOTICE_MS, isError);
 }
 
 bool WriteYmFile(MusicRecorder& recorder) {
@@ -131,4 +127,14 @@ RecorderState MusicRecorder_Stop(MusicRecorder& recorder) {
     if (recorder.recState == RecorderState::Waiting) End(recorder, RecorderState::Canceled);
     if (recorder.recState == RecorderState::Recording) FinishFile(recorder, RecorderState::Saved);
     return recorder.recState;
+}
+
+std::string MusicRecorder_DescribeEnding(const MusicRecorder& recorder) {
+    const char* name = recorder.fileName.c_str();
+    switch (recorder.recState) {
+        case RecorderState::Saved: return Format("%s is saved.", name);
+        case RecorderState::Canceled: return "Recording canceled.";
+        case RecorderState::CutShort: return Format("%s was cut short.", name);
+        default: return Format("ERROR: Unable to create %s !", name);
+    }
 }

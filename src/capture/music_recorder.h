@@ -46,3 +46,6 @@ void MusicRecorder_OnFrame(MusicRecorder& recorder, std::span<const int16_t> sam
 
 // Finishes the file, unless the recording has ended by itself, and says how it ended. fileName is final then.
 RecorderState MusicRecorder_Stop(MusicRecorder& recorder);
+
+// What the user is told of a recording that has ended.
+std::string MusicRecorder_DescribeEnding(const MusicRecorder& recorder);

@@ -3,43 +3,42 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cpu/opcode_pattern.h"
 #include "debugger/formatters.h"
 #include "debugger/instruction_words.h"
 
 namespace {
 
-using enum DisSize;
+using enum OpSize;
 
-// An operation word as the processor manual draws it. A letter stands for either bit, and "ss" for a size.
+// Of a pattern's letters only "ss" matters here: a size, which is never 11. The rest stand for either bit.
 class Pattern {
 public:
-    consteval Pattern(const char* drawing)
-        : isSized_(std::string_view(drawing).find('s') != std::string_view::npos) {
-        for (const char symbol : std::string_view(drawing)) {
-            if (symbol == ' ') continue;
-            fixedBits_ = fixedBits_ << 1 | (symbol == '0' || symbol == '1');
-            setBits_ = setBits_ << 1 | (symbol == '1');
-        }
+    consteval Pattern(const char (&text)[OpcodePattern::LENGTH]) {
+        const OpcodePattern pattern(text);
+        setBits_ = pattern.Field('1');
+        fixedBits_ = pattern.Field('0') | setBits_;
+        sizeBits_ = pattern.Field('s');
     }
 
-    bool IsSized() const { return isSized_; }
+    bool IsSized() const { return sizeBits_ != 0; }
 
     bool Matches(DisOpcode opcode) const {
-        if (isSized_ && static_cast<DisSize>(opcode.SizeField()) > Long) return false;
+        if (IsSized() && (opcode.value & sizeBits_) == sizeBits_) return false;
         return (opcode.value & fixedBits_) == setBits_;
     }
 
 private:
-    bool isSized_;
-    unsigned fixedBits_ = 0;
-    unsigned setBits_ = 0;
+    uint16_t setBits_ = 0;
+    uint16_t fixedBits_ = 0;
+    uint16_t sizeBits_ = 0;
 };
 
 struct Form {
     Pattern pattern;
     DisFormatter* formatter;
     std::string_view name;
-    DisSize size = Long;  // Of the suffix and of immediate data, unless the pattern has a size field.
+    OpSize size = Long;  // Of the suffix and of immediate data, unless the pattern has a size field.
 };
 
 // The first form that matches holds. Addressing modes are not checked: one that the processor forbids is
@@ -155,7 +154,7 @@ uint32_t Dis_GetAddress() {
 std::string Dis_Instruction() {
     g_DisOpcode = {Dis_FetchWord()};
     const Form& form = FindForm(g_DisOpcode);
-    g_DisOperandSize = form.pattern.IsSized() ? static_cast<DisSize>(g_DisOpcode.SizeField()) : form.size;
+    g_DisOperandSize = form.pattern.IsSized() ? g_DisOpcode.Size() : form.size;
     return form.formatter(form.name);
 }
 

@@ -26,8 +26,6 @@ constexpr std::array SIZE_SUFFIXES = {".b", ".w", ".l"};
 constexpr std::array SHIFT_TYPES = {"as", "ls", "rox", "ro"};
 constexpr std::array CONDITIONS = {"t",  "f",  "hi", "ls", "cc", "cs", "ne", "eq",
                                    "vc", "vs", "pl", "mi", "ge", "lt", "gt", "le"};
-constexpr unsigned CONDITION_TRUE = 0;
-constexpr unsigned CONDITION_FALSE = 1;
 
 // The elements of a braced list are evaluated from left to right, so the operands fetch their words in order.
 std::string Line(std::string_view mnemonic, std::initializer_list<std::string> operands,
@@ -44,7 +42,7 @@ std::string Sized(std::string_view name) {
 }
 
 std::string Conditional(std::string_view name) {
-    return std::string(name) + CONDITIONS[g_DisOpcode.Condition()];
+    return std::string(name) + CONDITIONS[static_cast<size_t>(g_DisOpcode.Condition())];
 }
 
 std::string Ea() {
@@ -68,7 +66,7 @@ std::string Ay() {
 }
 
 std::string StatusReg() {
-    return g_DisOperandSize == DisSize::Byte ? "ccr" : "sr";
+    return g_DisOperandSize == OpSize::Byte ? "ccr" : "sr";
 }
 
 std::string SignedImmediate() {
@@ -120,7 +118,7 @@ std::string Dis_OpImmediate(std::string_view name) {
 
     // As a destination, this field means the status register, which only the logic operations can reach.
     const bool isLogic = name == "ori" || name == "andi" || name == "eori";
-    const bool isLegal = isLogic && g_DisOperandSize != DisSize::Long;
+    const bool isLegal = isLogic && g_DisOperandSize != OpSize::Long;
     return Line(Sized(name), {data, isLegal ? StatusReg() : ""}, OPERAND_COLUMN + 1);
 }
 
@@ -129,7 +127,7 @@ std::string Dis_OpBitDynamic(std::string_view name) {
 }
 
 std::string Dis_OpBitStatic(std::string_view name) {
-    return Line(name, {Dis_FormatImmediate(DisSize::Byte), Ea()});
+    return Line(name, {Dis_FormatImmediate(OpSize::Byte), Ea()});
 }
 
 std::string Dis_OpMove(std::string_view name) {
@@ -210,19 +208,19 @@ std::string Dis_OpMovec(std::string_view name) {
 // ---- Lines 5 to 7 ----
 
 std::string Dis_OpQuick(std::string_view name) {
-    return Line(Sized(name), {Format("#%u", g_DisOpcode.QuickCount()), Ea()});
+    return Line(Sized(name), {Format("#%u", QuickValue(g_DisOpcode.value)), Ea()});
 }
 
 std::string Dis_OpSccDbcc(std::string_view name) {
     if (g_DisOpcode.Mode() != DisMode::AddrReg) return Line(Conditional(name), {Ea()});
-    const std::string mnemonic = g_DisOpcode.Condition() == CONDITION_FALSE ? "dbra" : Conditional("db");
+    const std::string mnemonic = g_DisOpcode.Condition() == CpuCondition::F ? "dbra" : Conditional("db");
     return Line(mnemonic, {Dy(), Dis_FormatTarget()});
 }
 
 std::string Dis_OpBranch(std::string_view name) {
     // A branch that is never taken would be useless, so its condition encodes the call.
-    const bool isCall = g_DisOpcode.Condition() == CONDITION_FALSE;
-    const bool isAlways = g_DisOpcode.Condition() == CONDITION_TRUE;
+    const bool isCall = g_DisOpcode.Condition() == CpuCondition::F;
+    const bool isAlways = g_DisOpcode.Condition() == CpuCondition::T;
     const std::string mnemonic = isCall ? "bsr" : isAlways ? "bra" : Conditional(name);
 
     const int displacement = g_DisOpcode.SignedByte();
@@ -260,16 +258,16 @@ std::string Dis_OpEorCmpm(std::string_view name) {
 
 std::string Dis_OpOrToEa(std::string_view name) {
     if (!g_DisOpcode.HasRegisterMode()) return DataRegToEaLine(name);
-    return g_DisOperandSize == DisSize::Byte ? ExtendedLine("sbcd") : "????";
+    return g_DisOperandSize == OpSize::Byte ? ExtendedLine("sbcd") : "????";
 }
 
 std::string Dis_OpAndToEa(std::string_view name) {
     if (!g_DisOpcode.HasRegisterMode()) return DataRegToEaLine(name);
-    if (g_DisOperandSize == DisSize::Byte) return ExtendedLine("abcd");
+    if (g_DisOperandSize == OpSize::Byte) return ExtendedLine("abcd");
 
     // The word size exchanges two registers of one kind, the long size one of each kind.
     const DisMode mode = g_DisOpcode.Mode();
-    if (g_DisOperandSize == DisSize::Word) return Line("exg", {Dis_FormatEa(mode, g_DisOpcode.Rx()), Ea()});
+    if (g_DisOperandSize == OpSize::Word) return Line("exg", {Dis_FormatEa(mode, g_DisOpcode.Rx()), Ea()});
     return mode == DisMode::AddrReg ? Line("exg", {Dx(), Ay()}) : DataRegToEaLine(name);
 }
 
@@ -277,7 +275,7 @@ std::string Dis_OpAndToEa(std::string_view name) {
 
 std::string Dis_OpShiftReg(std::string_view) {
     const std::string count =
-        g_DisOpcode.Bit(COUNT_IN_REGISTER_BIT) ? Dx() : Format("#$%X", g_DisOpcode.QuickCount());
+        g_DisOpcode.Bit(COUNT_IN_REGISTER_BIT) ? Dx() : Format("#$%X", QuickValue(g_DisOpcode.value));
     return Line(Sized(ShiftName(g_DisOpcode.Bits(4, 3))), {count, Dy()});
 }
 

@@ -4,11 +4,9 @@
 #include <cstdint>
 
 #include "cpu/cpu.h"
+#include "cpu/op_form.h"
 
 constexpr uint32_t DIS_WORD_BYTES = 2;
-
-// In the order of the size field.
-enum class DisSize { Byte, Word, Long };
 
 // In the order of the mode field. The register field tells the Special modes apart.
 enum class DisMode { DataReg, AddrReg, Indirect, PostInc, PreDec, Disp16, Index8, Special };
@@ -26,24 +24,21 @@ struct DisWord {
 
 // The operation word. Most instructions divide it so: .... xxxd ssmm myyy.
 struct DisOpcode : DisWord {
-    constexpr unsigned Condition() const { return Bits(11, 8); }
+    constexpr CpuCondition Condition() const { return static_cast<CpuCondition>(Bits(11, 8)); }
     constexpr unsigned Rx() const { return Bits(11, 9); }
     constexpr unsigned Opmode() const { return Bits(8, 6); }
-    constexpr unsigned SizeField() const { return Bits(7, 6); }
+    constexpr OpSize Size() const { return static_cast<OpSize>(Bits(7, 6)); }
     constexpr unsigned EaField() const { return Bits(5, 0); }
     constexpr DisMode Mode() const { return static_cast<DisMode>(Bits(5, 3)); }
     constexpr unsigned Ry() const { return Bits(2, 0); }
 
     // Where an instruction needs an operand in memory, the two register modes encode another instruction.
     constexpr bool HasRegisterMode() const { return Mode() <= DisMode::AddrReg; }
-
-    // A count of 1 to 8, of which 8 is stored as 0.
-    constexpr unsigned QuickCount() const { return Rx() == 0 ? 8 : Rx(); }
 };
 
 inline uint32_t g_DisAddress = 0;
 inline DisOpcode g_DisOpcode;
-inline DisSize g_DisOperandSize = DisSize::Long;
+inline OpSize g_DisOperandSize = OpSize::Long;
 
 // At an odd address this gives the word that holds the byte there.
 inline DisWord Dis_FetchWord() {

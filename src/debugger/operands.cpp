@@ -100,10 +100,10 @@ std::string Dis_FormatSigned(int value, const char* prefix) {
     return Format("%c%s$%X", value < 0 ? '-' : '+', prefix, std::abs(value));
 }
 
-std::string Dis_FormatImmediate(DisSize size) {
-    if (size == DisSize::Long) return Format("#$%X", Dis_FetchLong());
+std::string Dis_FormatImmediate(OpSize size) {
+    if (size == OpSize::Long) return Format("#$%X", Dis_FetchLong());
     const DisWord word = Dis_FetchWord();
-    return Format("#$%X", size == DisSize::Byte ? word.LowByte() : word.value);
+    return Format("#$%X", size == OpSize::Byte ? word.LowByte() : word.value);
 }
 
 std::string Dis_FormatTarget() {

@@ -20,7 +20,7 @@ std::string Dis_FormatHex(uint32_t value);
 std::string Dis_FormatSigned(int value, const char* prefix = "");
 
 // Fetches immediate data: "#$1F".
-std::string Dis_FormatImmediate(DisSize size);
+std::string Dis_FormatImmediate(OpSize size);
 
 // Fetches a displacement that counts from its own address, and gives the address that it leads to.
 std::string Dis_FormatTarget();
