@@ -40,20 +40,24 @@ constexpr int RIGHT_BORDER_TRAILING_BYTES = 28;
 
 constexpr int MEDIUM_COLOURS = 4;
 
+// Takes palette indices that lie one to a byte, the leftmost lowest. In the result every second byte is the
+// key of a pair of them.
+constexpr uint64_t PairKeys(uint64_t indices) {
+    return indices | indices / PALETTE_ENTRIES;
+}
+
 // The host pixels for every pair of palette indices, so that one store draws two ST pixels.
 template <typename Pixel, int COLOURS>
 class PairTable {
 public:
-    void SetColour(int entry, Pixel pixel) {
-        for (int other = 0; other < COLOURS; ++other) {
-            pairs_[entry | other << INDEX_BITS][0] = pixel;
-            pairs_[other | entry << INDEX_BITS][1] = pixel;
+    void SetColour(size_t entry, Pixel pixel) {
+        for (size_t other = 0; other < COLOURS; ++other) {
+            pairs_[other * PALETTE_ENTRIES + entry][0] = pixel;
+            pairs_[entry * PALETTE_ENTRIES + other][1] = pixel;
         }
     }
 
-    // Draws one quarter from palette indices that lie one to a byte, the leftmost lowest.
-    void DrawQuarter(uint16_t* output, uint64_t indices) const {
-        uint64_t keys = indices | indices >> INDEX_BITS;  // Every second byte now names a pair.
+    void DrawQuarter(uint16_t* output, uint64_t keys) const {
         for (int x = 0; x < QUARTER_PIXELS; x += PAIR_PIXELS, keys >>= 16) {
             std::memcpy(output + x, &pairs_[keys & 0xFF], sizeof(Pair));
         }
@@ -62,9 +66,8 @@ public:
 private:
     using Pair = std::array<Pixel, 2>;
     static constexpr int PAIR_PIXELS = sizeof(Pair) / sizeof(uint16_t);
-    static constexpr int INDEX_BITS = 4;
 
-    std::array<Pair, 1 << 2 * INDEX_BITS> pairs_{};
+    std::array<Pair, PALETTE_ENTRIES * PALETTE_ENTRIES> pairs_{};
 };
 
 // A low-resolution pixel is two host pixels wide.
@@ -106,17 +109,29 @@ uint64_t Merge(const PlaneSpreadTable& table, uint16_t lowPlane, uint16_t highPl
 }
 
 template <int RESOLUTION, int QUARTER>
-void ConvertQuarter(uint16_t* output, PlaneWords words) {
+uint64_t QuarterKeys(PlaneWords words) {
     if constexpr (RESOLUTION == RESOLUTION_LOW) {
         const PlaneSpreadTable& table = QUARTER < 2 ? g_PlaneSpreadHigh : g_PlaneSpreadLow;
         const uint64_t indices = Merge(table, words[0], words[1]) + 4 * Merge(table, words[2], words[3]);
-        g_LowPairs.DrawQuarter(output, indices >> 32 * (QUARTER % 2));
-    } else if constexpr (RESOLUTION == RESOLUTION_MEDIUM) {
+        return PairKeys(indices) >> 32 * (QUARTER % 2);
+    } else {
         const PlaneSpreadTable& table = QUARTER % 2 == 0 ? g_PlaneSpreadHigh : g_PlaneSpreadLow;
         constexpr int FIRST = QUARTER / 2 * 2;
-        g_MediumPairs.DrawQuarter(output, Merge(table, words[FIRST], words[FIRST + 1]));
-    } else {
-        std::fill_n(output, QUARTER_PIXELS, 0);
+        return PairKeys(Merge(table, words[FIRST], words[FIRST + 1]));
+    }
+}
+
+// Draws these quarters of a group one after another. All keys are worked out before the first store, so that
+// two quarters can share their lookups.
+template <int RESOLUTION, int... QUARTER>
+void ConvertQuarters(uint16_t* output, PlaneWords words) {
+    for (uint64_t keys : {QuarterKeys<RESOLUTION, QUARTER>(words)...}) {
+        switch (RESOLUTION) {
+            case RESOLUTION_LOW: g_LowPairs.DrawQuarter(output, keys); break;
+            case RESOLUTION_MEDIUM: g_MediumPairs.DrawQuarter(output, keys); break;
+            default: std::fill_n(output, QUARTER_PIXELS, 0);
+        }
+        output += QUARTER_PIXELS;
     }
 }
 
@@ -124,17 +139,13 @@ void ConvertQuarter(uint16_t* output, PlaneWords words) {
 template <int RESOLUTION>
 void ConvertGroups(uint16_t* output, Source source, int groups) {
     for (; groups > 0; --groups, output += GROUP_PIXELS, source.position += GROUP_BYTES) {
-        const PlaneWords words = source.Fetch();
-        ConvertQuarter<RESOLUTION, 0>(output, words);
-        ConvertQuarter<RESOLUTION, 1>(output + QUARTER_PIXELS, words);
-        ConvertQuarter<RESOLUTION, 2>(output + 2 * QUARTER_PIXELS, words);
-        ConvertQuarter<RESOLUTION, 3>(output + 3 * QUARTER_PIXELS, words);
+        ConvertQuarters<RESOLUTION, 0, 1, 2, 3>(output, source.Fetch());
     }
 }
 
 // By quarter * RESOLUTIONS + resolution.
 constexpr auto g_PlaneConverters = []<int... INDEX>(std::integer_sequence<int, INDEX...>) {
-    return std::array{ConvertQuarter<INDEX % RESOLUTIONS, INDEX / RESOLUTIONS>...};
+    return std::array{ConvertQuarters<INDEX % RESOLUTIONS, INDEX / RESOLUTIONS>...};
 }
 (std::make_integer_sequence<int, QUARTERS * RESOLUTIONS>());
 
@@ -221,9 +232,14 @@ void PassHiddenStart(RenderState& state) {
     while (state.cyclesToEvent < 0) ApplyEvent(state);
 }
 
+// Fills of a fixed length compile to a few wide stores.
 void FillBorder(RenderState& state, int cycles) {
-    state.output = std::fill_n(state.output, cycles * PIXELS_PER_CYCLE, HostColour(0));
+    const uint16_t colour = HostColour(0);
     state.cyclesToEvent -= cycles;
+    for (; cycles >= SIDE_CYCLES; cycles -= SIDE_CYCLES) {
+        state.output = std::fill_n(state.output, SIDE_CYCLES * PIXELS_PER_CYCLE, colour);
+    }
+    state.output = std::fill_n(state.output, cycles * PIXELS_PER_CYCLE, colour);
 }
 
 // In the border a colour changes at its very cycle.
