@@ -18,6 +18,7 @@ enum : uint32_t {
     WM_PAINT,  // Comes after the background and the controls have been painted.
     WM_SETFOCUS,
     WM_KILLFOCUS,
+    WM_CANCELMODE,  // To the focused control, when the user clicks beside the controls.
     WM_KEYDOWN,
     WM_KEYUP,
     WM_SYSKEYDOWN,  // A key pressed with Alt held.
@@ -39,7 +40,7 @@ enum Activation { WA_INACTIVE, WA_ACTIVE };
 
 enum NotificationCode {
     LVN_GETDISPINFO,    // The list asks for the `text` of an item in a `column` after the first.
-    LVN_ITEMCHANGED,    // An item was selected or deselected. The selected one is reported last.
+    LVN_ITEMCHANGED,    // The selection has changed; `item` is the one that the user went to.
     LVN_ITEMACTIVATE,   // An item was double-clicked.
     TVN_ITEMEXPANDING,  // `treeItem` is about to open; never sent when it closes.
     TVN_SELCHANGED,     // `treeItem` is the new selection.

@@ -12,6 +12,8 @@
 
 class Canvas;
 
+enum ShowCommand { SW_HIDE, SW_SHOWNORMAL, SW_SHOWMAXIMIZED, SW_MINIMIZE };
+
 class Window {
 public:
     Window(HWND parent, const RECT& bounds, std::string_view text);
@@ -53,15 +55,18 @@ public:
     // A window that does not take the mouse leaves it to what lies under it.
     virtual bool TakesMouse() const { return true; }
     virtual void OnMouseLeave() {}
+    virtual bool IsModal() const { return false; }
+    virtual void Show(ShowCommand command) { SetVisible(command != SW_HIDE); }
 
 protected:
     virtual void Paint(const Canvas& canvas) = 0;
     virtual void PaintOverChildren() {}
     // An opaque window covers all its bounds, so that it can be repainted without its parent.
     virtual bool IsOpaque() const { return true; }
-    void SetBounds(const RECT& bounds) { bounds_ = bounds; }
 
 private:
+    RECT VisibleBounds() const;
+
     HWND parent_;
     std::vector<std::unique_ptr<Window>> children_;
     RECT bounds_;
@@ -76,8 +81,6 @@ struct WNDCLASS {
     Bitmap icon;
     Brush background;
 };
-
-enum ShowCommand { SW_HIDE, SW_SHOWNORMAL, SW_SHOWMAXIMIZED, SW_MINIMIZE };
 
 // The main window: a popup that covers the screen. Showing it activates it.
 HWND CreateWindow(const WNDCLASS& windowClass, std::string_view title);

@@ -10,9 +10,10 @@ public:
 
     int Id() const { return id_; }
     bool HasStyle(ControlStyle style) const { return (style_ & style) != 0; }
-    virtual bool IsTabStop() const { return true; }
+    virtual bool TakesFocus() const { return true; }
+    virtual bool IsTabStop() const { return TakesFocus(); }
 
-    void Receive(const MSG& message) final;
+    void Receive(const MSG& message) override;
     void OnMouseLeave() override;
 
 protected:
@@ -24,7 +25,9 @@ protected:
     void SendNotification(Notification& notification);
     // The colour that the dialog wants for text on its background.
     COLORREF LabelColour();
-    // Fills the bounds with a sunken field whose border shows hover and focus.
+    // Shows hover and focus.
+    COLORREF BorderColour() const;
+    // Fills the bounds with the bordered ground of an edit box or a list.
     void PaintField(const Canvas& canvas) const;
 
     // False leaves the key to the dialog.
@@ -32,6 +35,8 @@ protected:
     virtual void OnKeyUp(const MSG&) {}
     virtual void OnCharacter(char32_t) {}
     virtual void OnFocusChange() {}
+    // Whatever the user had begun is given up.
+    virtual void OnCancel() {}
     // Points are on the screen, like the bounds.
     virtual void OnMouseDown(POINT, const MSG&) {}
     virtual void OnMouseMove(POINT) {}
@@ -40,6 +45,7 @@ protected:
     virtual void OnWheel(int) {}
 
 private:
+    void ReceiveMouse(const MSG& message);
     void SetHot(bool hot);
 
     int id_;

@@ -10,7 +10,6 @@ public:
     void SetFont(StockFont font);
     void AddString(std::string_view text);
     void DeleteString(int index);
-    void ResetContent();
 
     int RowCount() const override { return static_cast<int>(strings_.size()); }
     std::string RowText(int row) const override { return strings_[row]; }

@@ -52,7 +52,6 @@ private:
 
     // Selects the rows from `first` to `last` and no others.
     void SelectRange(int first, int last);
-    void Toggle(int row);
     void Notify(NotificationCode code, int item);
     RECT CellBounds(const RECT& row, int column) const;
 

@@ -23,6 +23,7 @@ public:
 protected:
     // Moves the current row without telling the dialog.
     void SetCurrentRow(int row);
+    void OnRowDeleted(int row);
     // The user, or the program in the user's place, goes to a row.
     virtual void ChooseRow(int row, const MSG& cause) = 0;
     virtual void ClickRow(int row, POINT, const MSG& click) { ChooseRow(row, click); }
@@ -32,14 +33,14 @@ protected:
     virtual void PaintRow(const Canvas& canvas, int row, const RECT& bounds, COLORREF textColour) = 0;
 
     int RowAt(POINT point);
-    void ScrollTo(int row);
 
     void Paint(const Canvas& canvas) final;
     bool OnKeyDown(const MSG& message) override;
     void OnCharacter(char32_t character) override;
     void OnMouseDown(POINT point, const MSG& message) override;
     void OnMouseMove(POINT point) override;
-    void OnMouseUp() override;
+    void OnMouseUp() override { scrollBar_.Release(); }
+    void OnCancel() override { scrollBar_.Release(); }
     void OnMouseRepeat(POINT point) override;
     void OnWheel(int notches) override;
 
@@ -53,6 +54,6 @@ private:
     ScrollBar scrollBar_;
     int current_ = NO_ROW;
     int hotRow_ = NO_ROW;
-    std::string typed_;
+    std::u32string typed_;
     uint32_t typedAt_ = 0;
 };

@@ -21,7 +21,6 @@ public:
     // True when the bar has changed.
     bool MoveMouse(POINT point);
     void Release() { pressed_ = Part::None; }
-    bool IsPressed() const { return pressed_ != Part::None; }
 
     void Paint(const Canvas& canvas) const;
 
@@ -31,6 +30,7 @@ private:
     Part PartAt(POINT point) const;
     RECT Track() const;
     RECT Thumb() const;
+    void PaintArrow(const Canvas& canvas, Part arrow, const RECT& box) const;
 
     RECT bounds_{};
     int total_ = 0;

@@ -47,13 +47,11 @@ private:
         int depth;
     };
 
-    void Collapse(TreeItem& item);
     void Toggle(TreeItem& item);
     void RebuildRows();
     void AppendRows(std::list<TreeItem>& items, int depth);
     int RowOf(const TreeItem* item) const;
     bool IsLastSibling(const TreeItem& item) const;
-    int ButtonLeft(int depth) const;
     void PaintLines(const Canvas& canvas, const Row& row, const RECT& bounds) const;
     void Notify(NotificationCode code, TreeItem& item);
 
