@@ -1,8 +1,8 @@
 // Plays the user on the in-memory host. Every action goes in as host events and is pumped to its end.
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +54,8 @@ public:
     // The first column of a list box, list view or tree view, as far as it is expanded.
     static std::vector<std::string> Rows(HWND dialog, int id);
 
+    // What PixelAt gives for a colour, after the screen has rounded it.
+    static COLORREF AsShown(COLORREF colour);
     // These two read the screen's pixels, so they tell what is still to be seen.
     static COLORREF PixelAt(HWND window, POINT point);
     // So many cells of the fixed font; "?" for one that holds no ASCII character.
@@ -61,8 +63,9 @@ public:
 
 private:
     static void DispatchAll();
+    void RunScript();
 
     std::function<void()> pump_;
     std::vector<ShownBox> boxes_;
-    int modalsExpected_ = 0;
+    std::deque<std::function<void(HWND)>> scripts_;
 };

@@ -19,7 +19,8 @@ struct Channels {
 };
 
 Channels Split(COLORREF colour) {
-    return {static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8), static_cast<uint8_t>(colour)};
+    return {static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
+            static_cast<uint8_t>(colour)};
 }
 
 void Blend(uint16_t& pixel, COLORREF colour, int coverage) {
@@ -115,7 +116,8 @@ void Canvas::Darken() const {
 void Canvas::Oval(const RECT& rect, COLORREF colour) const {
     const Offset radius{rect.Width() / 2.0f, rect.Height() / 2.0f};
     Cover(rect, colour, [&](int x, int y) {
-        const float reach = std::hypot((x + 0.5f - rect.left) / radius.x - 1, (y + 0.5f - rect.top) / radius.y - 1);
+        const float reach =
+            std::hypot((x + 0.5f - rect.left) / radius.x - 1, (y + 0.5f - rect.top) / radius.y - 1);
         return CoverageAtDepth((1 - reach) * std::min(radius.x, radius.y));
     });
 }
@@ -183,7 +185,9 @@ void Canvas::Label(const RECT& box, std::u32string text, const LabelStyle& style
     const int natural = std::max(Text_Width(text, style.face), 1);
     const int width = std::min(natural, box.Width());
     const int spare = box.Width() - width;
-    const int left = box.left + (style.align == Align::Left ? 0 : style.align == Align::Right ? spare : spare / 2);
+    const int left = box.left + (style.align == Align::Left    ? 0
+                                 : style.align == Align::Right ? spare
+                                                               : spare / 2);
     const int height = style.face == FontFace::Fixed ? FIXED_CELL_HEIGHT : SANS_LINE_HEIGHT;
     const int top = box.top + (box.Height() - height) / 2;
 

@@ -22,14 +22,16 @@ bool g_PaintRequested = false;
 std::vector<uint16_t> g_Backdrop;
 
 Layer* LayerOf(HWND window) {
-    const auto layer = std::ranges::find_if(g_Layers, [&](const Layer& l) { return l.window->Contains(window); });
+    const auto layer =
+        std::ranges::find_if(g_Layers, [&](const Layer& l) { return l.window->Contains(window); });
     return layer == g_Layers.end() ? nullptr : &*layer;
 }
 
 // Looks only at live windows, so the one sought may have been freed.
 bool TreeHolds(const Window& tree, HWND sought) {
-    return &tree == sought ||
-           std::ranges::any_of(tree.Children(), [sought](const auto& child) { return TreeHolds(*child, sought); });
+    return &tree == sought || std::ranges::any_of(tree.Children(), [sought](const auto& child) {
+        return TreeHolds(*child, sought);
+    });
 }
 
 HWND WindowAt(Window& window, POINT point) {
@@ -131,7 +133,8 @@ void DestroyWindow(HWND window) {
 }
 
 bool IsWindow(HWND window) {
-    return std::ranges::any_of(g_Layers, [window](const Layer& layer) { return TreeHolds(*layer.window, window); });
+    return std::ranges::any_of(g_Layers,
+                               [window](const Layer& layer) { return TreeHolds(*layer.window, window); });
 }
 
 void SetFocus(HWND window) {

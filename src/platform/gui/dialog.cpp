@@ -89,7 +89,8 @@ private:
 
 RECT CentredBounds(const DialogUnits& place) {
     const RECT size = MapDialogRect({0, 0, place.width, place.height});
-    return OffsetRect(size, (SCREEN_WIDTH - size.right) / 2, (SCREEN_HEIGHT - size.bottom + CAPTION_HEIGHT) / 2);
+    return OffsetRect(size, (SCREEN_WIDTH - size.right) / 2,
+                      (SCREEN_HEIGHT - size.bottom + CAPTION_HEIGHT) / 2);
 }
 
 // Its bounds are its client area; the frame and the caption lie around them.
@@ -167,7 +168,8 @@ int DialogBox(const DialogTemplate& layout, HWND, DLGPROC procedure) {
     const int result = dialog.Run();
 
     DestroyWindow(&dialog);
-    SendMessage(previous, {.message = WM_ACTIVATE, .activation = Events_HasFocus() ? WA_ACTIVE : WA_INACTIVE});
+    SendMessage(previous,
+                {.message = WM_ACTIVATE, .activation = Events_HasFocus() ? WA_ACTIVE : WA_INACTIVE});
     return result;
 }
 

@@ -36,7 +36,8 @@ void TextOut(const DeviceContext& dc, int x, int y, std::string_view text) {
     const POINT corner{dc.window.left + x, dc.window.top + y};
     const bool fixed = dc.font == ANSI_FIXED_FONT;
     const FontFace face = fixed ? FontFace::Fixed : FontFace::Sans;
-    const RECT extent = RectAt(corner, Text_Width(characters, face), fixed ? FIXED_CELL_HEIGHT : SANS_LINE_HEIGHT);
+    const RECT extent =
+        RectAt(corner, Text_Width(characters, face), fixed ? FIXED_CELL_HEIGHT : SANS_LINE_HEIGHT);
 
     if (dc.backgroundMode == OPAQUE) canvas.Fill(extent, dc.backgroundColour);
     // Ink outside the extent would outlast the next text drawn in this place.

@@ -78,7 +78,8 @@ MSG Translate(const HostEvent& event) {
         case HostEventType::FocusGained: return ActivationMessage(WA_ACTIVE);
         case HostEventType::FocusLost: return ActivationMessage(WA_INACTIVE);
         case HostEventType::Close:
-            return {.hwnd = Desktop_MainWindow() ? Desktop_MainWindow() : GetActiveWindow(), .message = WM_CLOSE};
+            return {.hwnd = Desktop_MainWindow() ? Desktop_MainWindow() : GetActiveWindow(),
+                    .message = WM_CLOSE};
         case HostEventType::Exposed: break;
     }
     return {};

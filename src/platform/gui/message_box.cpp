@@ -44,7 +44,14 @@ void PaintWarning(const Canvas& canvas, POINT centre) {
 void PaintQuestion(const Canvas& canvas, POINT centre) {
     canvas.Oval(InflateRect(RectAt(centre, 0, 0), ICON_RADIUS, ICON_RADIUS), THEME_ACCENT);
     canvas.Stroke(centre,
-                  {{-4.5f, -4.5f}, {-3.2f, -7.4f}, {0, -8.6f}, {3.2f, -7.6f}, {4.6f, -4.8f}, {3.6f, -2.2f}, {0.6f, 0.4f}, {0, 3}},
+                  {{-4.5f, -4.5f},
+                   {-3.2f, -7.4f},
+                   {0, -8.6f},
+                   {3.2f, -7.6f},
+                   {4.6f, -4.8f},
+                   {3.6f, -2.2f},
+                   {0.6f, 0.4f},
+                   {0, 3}},
                   ICON_STROKE, THEME_TEXT_BRIGHT);
     canvas.Stroke(centre, {{0, 8}}, ICON_STROKE, THEME_TEXT_BRIGHT);
 }
@@ -57,8 +64,8 @@ void PaintIcon(HWND box, const DialogUnits& place, uint32_t style) {
 
 // At the foot of the box, against its right margin.
 void AddButtons(std::vector<ControlTemplate>& controls, const DialogUnits& box, uint32_t style) {
-    const DialogUnits last{box.width - MARGIN - BUTTON_WIDTH, box.height - MARGIN / 2 - BUTTON_HEIGHT, BUTTON_WIDTH,
-                           BUTTON_HEIGHT};
+    const DialogUnits last{box.width - MARGIN - BUTTON_WIDTH, box.height - MARGIN / 2 - BUTTON_HEIGHT,
+                           BUTTON_WIDTH, BUTTON_HEIGHT};
     if (style & MB_YESNO) {
         const DialogUnits first{last.x - BUTTON_GAP - BUTTON_WIDTH, last.y, last.width, last.height};
         controls.push_back({ControlKind::PushButton, IDYES, first, "&Yes", BS_DEFPUSHBUTTON});

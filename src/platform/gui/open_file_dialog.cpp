@@ -1,5 +1,6 @@
 #include "platform/gui/open_file_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 
@@ -170,7 +171,8 @@ private:
         for (int drive = 0; drive < DRIVE_LETTERS; ++drive) {
             if (drives[drive]) places.push_back(Format("%c:\\", 'A' + drive));
         }
-        for (std::string path = directory_; path != ParentOf(path); path = ParentOf(path)) places.push_back(path);
+        for (std::string path = directory_; path != ParentOf(path); path = ParentOf(path))
+            places.push_back(path);
         std::ranges::sort(places);
         Places().SetStrings(std::move(places));
         Places().SetText(directory_);
@@ -192,7 +194,8 @@ private:
         const std::vector<int> items = Files().GetSelectedItems();
         std::vector<std::string> names;
         for (const int item : items) {
-            if (items.size() == 1 || Files().GetItemData(item) == PLAIN_FILE) names.push_back(Files().GetItemText(item));
+            if (items.size() == 1 || Files().GetItemData(item) == PLAIN_FILE)
+                names.push_back(Files().GetItemText(item));
         }
         return names;
     }
@@ -220,7 +223,8 @@ private:
         if (paths.size() == 1 && File_IsDirectory(paths.front())) return Enter(paths.front());
         for (const std::string& path : paths) {
             if (File_Exists(path) && !File_IsDirectory(path)) continue;
-            MessageBox(dialog_, path + "\nFile not found. Check the name and try again.", LAYOUT.caption, MB_ICONWARNING);
+            MessageBox(dialog_, path + "\nFile not found. Check the name and try again.", LAYOUT.caption,
+                       MB_ICONWARNING);
             return;
         }
         g_LastDirectory = ParentOf(paths.front());
@@ -237,6 +241,7 @@ private:
 
 std::vector<std::string> GetOpenFileName(HWND owner) {
     FileBrowser browser;
-    DialogBox(LAYOUT, owner, [&browser](HWND dialog, const MSG& message) { browser.Receive(dialog, message); });
+    DialogBox(LAYOUT, owner,
+              [&browser](HWND dialog, const MSG& message) { browser.Receive(dialog, message); });
     return browser.Chosen();
 }

@@ -32,7 +32,8 @@ void AppendCharacter(std::string& text, char32_t character) {
     const int leadMark = continuations == 0 ? 0 : ~(INT8_MAX >> continuations);
     text += static_cast<char>(leadMark | character >> (continuations * CONTINUATION_BITS));
     for (int left = continuations - 1; left >= 0; --left) {
-        text += static_cast<char>(CONTINUATION_MARK | (character >> (left * CONTINUATION_BITS) & CONTINUATION_MASK));
+        text += static_cast<char>(CONTINUATION_MARK |
+                                  (character >> (left * CONTINUATION_BITS) & CONTINUATION_MASK));
     }
 }
 

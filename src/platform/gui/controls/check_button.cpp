@@ -27,7 +27,9 @@ COLORREF CheckButton::BoxColour() const {
 void CheckButton::Paint(const Canvas& canvas) {
     const RECT box = SquareInRow(Bounds(), BOX_SIZE);
     const bool lit = IsHot() || HasFocus();
-    const COLORREF border = HasFocus() ? THEME_TEXT_BRIGHT : checked_ && IsEnabled() && !lit ? THEME_ACCENT : BorderColour();
+    const COLORREF border = HasFocus()                        ? THEME_TEXT_BRIGHT
+                            : checked_ && IsEnabled() && !lit ? THEME_ACCENT
+                                                              : BorderColour();
     canvas.RoundBox(box, BoxRadius(), BoxColour(), border);
     if (checked_) PaintMark(canvas, box, IsEnabled() ? THEME_TEXT_BRIGHT : THEME_TEXT_DISABLED);
 

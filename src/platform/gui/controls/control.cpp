@@ -21,9 +21,7 @@ void Control::Receive(const MSG& message) {
         case WM_KEYUP: OnKeyUp(message); break;
         case WM_CHAR: OnCharacter(message.character); break;
         case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            OnFocusChange();
-            [[fallthrough]];
+        case WM_KILLFOCUS: OnFocusChange(); [[fallthrough]];
         case WM_CANCELMODE:
             if (IsHeld()) Desktop_HoldMouse(nullptr);
             OnCancel();

@@ -44,7 +44,8 @@ void DropDownList::Paint(const Canvas& canvas) {
     const RECT arrow{bounds.right - ARROW_WIDTH, bounds.top, bounds.right, bounds.bottom};
     const COLORREF colour = IsEnabled() ? THEME_TEXT : THEME_TEXT_DISABLED;
     PaintField(canvas);
-    canvas.Label({bounds.left + THEME_TEXT_MARGIN, bounds.top, arrow.left, bounds.bottom}, Text_Decode(Text()), {colour});
+    canvas.Label({bounds.left + THEME_TEXT_MARGIN, bounds.top, arrow.left, bounds.bottom},
+                 Text_Decode(Text()), {colour});
     canvas.Chevron(arrow, list_ ? Direction::Up : Direction::Down, colour);
 }
 
@@ -68,7 +69,8 @@ void DropDownList::OnMouseDown(POINT, const MSG&) {
 
 void DropDownList::Open() {
     const int rows = std::max(std::min<int>(std::ssize(strings_), maxListHeight_ / RowView::ROW_HEIGHT), 1);
-    const RECT bounds = RectAt({Bounds().left, Bounds().bottom}, Bounds().Width(), rows * RowView::ROW_HEIGHT + LIST_BORDERS);
+    const RECT bounds =
+        RectAt({Bounds().left, Bounds().bottom}, Bounds().Width(), rows * RowView::ROW_HEIGHT + LIST_BORDERS);
     list_ = &Parent()->AddChild<OpenList>(bounds, *this);
     for (const std::string& text : strings_) list_->AddString(text);
 

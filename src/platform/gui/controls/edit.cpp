@@ -19,7 +19,8 @@ void Edit::Paint(const Canvas& canvas) {
     PaintField(canvas);
     if (HasFocus()) {
         const auto [from, to] = std::minmax(anchor_, caret_);
-        inside.Fill({left + OffsetOf(from), area.top - 1, left + OffsetOf(to), area.bottom + 1}, THEME_ACCENT_DARK);
+        inside.Fill({left + OffsetOf(from), area.top - 1, left + OffsetOf(to), area.bottom + 1},
+                    THEME_ACCENT_DARK);
     }
     const COLORREF colour = HasStyle(ES_READONLY) || !IsEnabled() ? LabelColour() : THEME_TEXT_BRIGHT;
     inside.Text({left, area.top}, characters_, FontFace::Sans, colour);
@@ -91,7 +92,8 @@ void Edit::Erase(size_t neighbour) {
 
 RECT Edit::TextArea() const {
     const int top = SquareInRow(Bounds(), SANS_LINE_HEIGHT).top;
-    return {Bounds().left + THEME_TEXT_MARGIN, top, Bounds().right - THEME_TEXT_MARGIN, top + SANS_LINE_HEIGHT};
+    return {Bounds().left + THEME_TEXT_MARGIN, top, Bounds().right - THEME_TEXT_MARGIN,
+            top + SANS_LINE_HEIGHT};
 }
 
 int Edit::OffsetOf(size_t position) const {

@@ -25,8 +25,9 @@ void ListView::SetImageList(ImageList images) {
 }
 
 void ListView::InsertItem(std::string_view text, int data, int image) {
-    const auto place = HasStyle(LVS_SORTASCENDING) ? std::ranges::upper_bound(items_, text, Text_Precedes, &Item::text)
-                                                   : items_.end();
+    const auto place = HasStyle(LVS_SORTASCENDING)
+                           ? std::ranges::upper_bound(items_, text, Text_Precedes, &Item::text)
+                           : items_.end();
     const bool beforeCurrent = place - items_.begin() <= CurrentRow();
     items_.insert(place, {std::string(text), data, image});
     SetCurrentRow(CurrentRow() + (beforeCurrent ? 1 : 0));
@@ -46,7 +47,8 @@ void ListView::DeleteAllItems() {
 
 std::string ListView::GetItemText(int item, int column) {
     if (column == 0) return items_[item].text;
-    Notification request{.code = LVN_GETDISPINFO, .item = item, .itemData = items_[item].data, .column = column};
+    Notification request{
+        .code = LVN_GETDISPINFO, .item = item, .itemData = items_[item].data, .column = column};
     SendNotification(request);
     return request.text;
 }
@@ -79,7 +81,8 @@ void ListView::ChooseRow(int row, const MSG& cause) {
 }
 
 void ListView::ClickRow(int row, POINT, const MSG& click) {
-    const bool activates = click.message == WM_LBUTTONDBLCLK && row == CurrentRow() && !click.control && !click.shift;
+    const bool activates =
+        click.message == WM_LBUTTONDBLCLK && row == CurrentRow() && !click.control && !click.shift;
     ChooseRow(row, click);
     if (activates) Notify(LVN_ITEMACTIVATE, row);
 }
@@ -126,9 +129,11 @@ void ListView::PaintHeader(const Canvas& canvas, const RECT& bounds) {
     canvas.Fill({bounds.left, bounds.bottom - 1, bounds.right, bounds.bottom}, THEME_BORDER_DISABLED);
     for (int column = 0; column < std::ssize(columns_); ++column) {
         const RECT cell = CellBounds(bounds, column);
-        canvas.Label(InflateRect(cell, -THEME_TEXT_MARGIN, 0), Text_Decode(columns_[column].title), {THEME_TEXT_MUTED});
+        canvas.Label(InflateRect(cell, -THEME_TEXT_MARGIN, 0), Text_Decode(columns_[column].title),
+                     {THEME_TEXT_MUTED});
         if (column == 0) continue;
-        canvas.Fill({cell.left - 1, cell.top + DIVIDER_INSET, cell.left, cell.bottom - DIVIDER_INSET}, THEME_BORDER);
+        canvas.Fill({cell.left - 1, cell.top + DIVIDER_INSET, cell.left, cell.bottom - DIVIDER_INSET},
+                    THEME_BORDER);
     }
 }
 

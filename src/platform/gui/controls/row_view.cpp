@@ -17,7 +17,8 @@ constexpr uint32_t TYPING_PAUSE_MS = 1000;  // After it, a letter starts a new s
 
 RECT RowView::RowBounds(int row) {
     const RECT area = Arrange();
-    return RectAt({area.left, area.top + (row - scrollBar_.Position()) * ROW_HEIGHT}, area.Width(), ROW_HEIGHT);
+    return RectAt({area.left, area.top + (row - scrollBar_.Position()) * ROW_HEIGHT}, area.Width(),
+                  ROW_HEIGHT);
 }
 
 void RowView::EnsureVisible(int row) {
@@ -45,7 +46,8 @@ int RowView::RowAt(POINT point) {
 RECT RowView::Arrange() {
     RECT area = InflateRect(Bounds(), -1, -1);
     area.top += HeaderHeight();
-    scrollBar_.Arrange({area.right - ScrollBar::WIDTH, area.top, area.right, area.bottom}, RowCount(), PageRows());
+    scrollBar_.Arrange({area.right - ScrollBar::WIDTH, area.top, area.right, area.bottom}, RowCount(),
+                       PageRows());
     if (ShowsScrollBar()) area.right -= ScrollBar::WIDTH;
     return area;
 }

@@ -56,7 +56,9 @@ void ScrollBar::Paint(const Canvas& canvas) const {
     PaintArrow(canvas, Part::DownArrow, {track.left, track.bottom, track.right, bounds_.bottom});
     if (!IsNeeded()) return;
 
-    const COLORREF colour = pressed_ == Part::Thumb ? THEME_ACCENT : hot_ == Part::Thumb ? THEME_BORDER_HOT : THEME_BORDER;
+    const COLORREF colour = pressed_ == Part::Thumb ? THEME_ACCENT
+                            : hot_ == Part::Thumb   ? THEME_BORDER_HOT
+                                                    : THEME_BORDER;
     canvas.RoundBox(InflateRect(Thumb(), -THUMB_INSET, 0), WIDTH / 2 - THUMB_INSET, colour, colour);
 }
 
@@ -81,5 +83,6 @@ RECT ScrollBar::Track() const {
 RECT ScrollBar::Thumb() const {
     const RECT track = Track();
     const int height = std::max(track.Height() * page_ / total_, MIN_THUMB_HEIGHT);
-    return RectAt({track.left, track.top + (track.Height() - height) * position_ / (total_ - page_)}, WIDTH, height);
+    return RectAt({track.left, track.top + (track.Height() - height) * position_ / (total_ - page_)}, WIDTH,
+                  height);
 }

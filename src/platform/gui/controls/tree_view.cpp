@@ -20,7 +20,8 @@ RECT LevelCell(const RECT& row, int depth) {
 
 void PaintButton(const Canvas& canvas, const RECT& cell, bool expanded) {
     const RECT middle = RectAt(RectCentre(cell), 1, 1);
-    canvas.RoundBox(InflateRect(middle, BUTTON_REACH, BUTTON_REACH), SIGN_REACH, THEME_FIELD, THEME_BORDER_HOT);
+    canvas.RoundBox(InflateRect(middle, BUTTON_REACH, BUTTON_REACH), SIGN_REACH, THEME_FIELD,
+                    THEME_BORDER_HOT);
     canvas.Fill(InflateRect(middle, SIGN_REACH, 0), THEME_TEXT);
     if (!expanded) canvas.Fill(InflateRect(middle, 0, SIGN_REACH), THEME_TEXT);
 }
@@ -81,7 +82,9 @@ bool TreeView::OnKeyDown(const MSG& message) {
     if (!selection_) return RowView::OnKeyDown(message);
     TreeItem& item = *selection_;
     switch (message.key) {
-        case VK_LEFT: item.expanded ? Toggle(item) : SelectItem(item.parent ? *item.parent : item); return true;
+        case VK_LEFT:
+            item.expanded ? Toggle(item) : SelectItem(item.parent ? *item.parent : item);
+            return true;
         case VK_RIGHT: item.expanded ? SelectItem(item.children.front()) : Toggle(item); return true;
         case VK_RETURN: Toggle(item); return true;
         default: return RowView::OnKeyDown(message);
@@ -135,5 +138,6 @@ void TreeView::PaintRow(const Canvas& canvas, int row, const RECT& bounds, COLOR
     if (item.hasChildren) PaintButton(canvas, cell, item.expanded);
 
     const RECT rest{cell.right + 1, bounds.top, bounds.right - THEME_TEXT_MARGIN, bounds.bottom};
-    canvas.Label(ImageList_DrawInRow(canvas, images_, item.image, rest), Text_Decode(item.text), {textColour});
+    canvas.Label(ImageList_DrawInRow(canvas, images_, item.image, rest), Text_Decode(item.text),
+                 {textColour});
 }

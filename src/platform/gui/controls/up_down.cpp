@@ -8,7 +8,10 @@
 void UpDown::Paint(const Canvas& canvas) {
     for (const Direction arrow : {Direction::Up, Direction::Down}) {
         const bool hot = IsHot() && arrow == pointed_;
-        const COLORREF face = !IsEnabled() ? THEME_FIELD : !hot ? THEME_FACE : IsHeld() ? THEME_PANEL : THEME_FACE_HOT;
+        const COLORREF face = !IsEnabled() ? THEME_FIELD
+                              : !hot       ? THEME_FACE
+                              : IsHeld()   ? THEME_PANEL
+                                           : THEME_FACE_HOT;
         canvas.Clipped(Half(arrow)).RoundBox(Bounds(), THEME_CORNER_RADIUS, face, BorderColour());
         canvas.Chevron(Half(arrow), arrow, IsEnabled() ? THEME_TEXT : THEME_TEXT_DISABLED);
     }
