@@ -1,1 +1,88 @@
 #include "platform/host/host.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+
+#include "platform/host/sdl/parts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const auto g_StartTime = std::chrono::steady_clock::now();
+
+// Empty unless the variable holds a full path.
+fs::path PathFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && fs::path(value).is_absolute() ? value : "";
+}
+
+// Left to itself, SDL ends its search at a driver that shows nothing. SDL_VIDEODRIVER still has the last
+// word.
+bool OpenVideo() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Vexil");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
+std::optional<std::string> Open() {
+    if (!OpenVideo()) return "no display could be opened";
+    if (!SdlFonts_Open()) return "no usable font was found (Liberation and DejaVu will do)";
+    if (!SdlDisplay_Open()) return std::string("no window could be opened on the display: ") + SDL_GetError();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Host_Open() {
+    // A limit on the size of files is to fail the write, not to end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    auto problem = Open();
+    if (problem) Host_Close();
+    return problem;
+}
+
+void Host_Close() {
+    SdlDisplay_Close();
+    SdlFonts_Close();
+    SDL_Quit();
+}
+
+std::chrono::nanoseconds Host_Now() {
+    return std::chrono::steady_clock::now() - g_StartTime;
+}
+
+void Host_Sleep(std::chrono::nanoseconds duration) {
+    std::this_thread::sleep_for(duration);
+}
+
+std::chrono::sys_seconds Host_CalendarTime() {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+fs::path Host_HomeDirectory() {
+    if (fs::path home = PathFromEnvironment("HOME"); !home.empty()) return home;
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : "/";
+}
+
+fs::path Host_SettingsDirectory() {
+    const fs::path settings = PathFromEnvironment("XDG_CONFIG_HOME");
+    return (settings.empty() ? Host_HomeDirectory() / ".config" : settings) / "vexil";
+}
+
+bool Host_Allows(HostCall) {
+    return true;
+}
+
+uint64_t Host_MaxFileSize() {
+    return std::numeric_limits<uint64_t>::max();
+}
