@@ -103,16 +103,13 @@ void MakeRoom(int count) {
     if (Sound_FreeSamples() <= count) g_DSWritePos = Wrap(PlayCursor() - (count + 1) * SOUND_SAMPLE_BYTES);
 }
 
-SoundLock LockForWriting(size_t bytes) {
-    if (SoundLock lock = g_DSBuffer->Lock(g_DSWritePos, bytes); lock.result != DSResult::BufferLost)
-        return lock;
-    if (!g_DSBuffer->Restore()) return {};
-    g_DSBuffer->Play();
-    return g_DSBuffer->Lock(g_DSWritePos, bytes);
+// A lost buffer's cursor stands still, so this cannot wait until there is room to write.
+void RestoreIfLost() {
+    if (g_DSBuffer->Lock(0, 0).result == DSResult::BufferLost && g_DSBuffer->Restore()) g_DSBuffer->Play();
 }
 
 bool CopyToBuffer(std::span<const std::byte> bytes) {
-    const SoundLock lock = LockForWriting(bytes.size());
+    const SoundLock lock = g_DSBuffer->Lock(g_DSWritePos, bytes.size());
     if (lock.result != DSResult::Ok) return false;
     std::ranges::copy(bytes.first(lock.first.size()), lock.first.begin());
     std::ranges::copy(bytes.subspan(lock.first.size()), lock.second.begin());
@@ -123,7 +120,7 @@ bool CopyToBuffer(std::span<const std::byte> bytes) {
 void WritePaced(std::span<const int16_t> samples) {
     const int count = samples.size();
     g_DSPlayLast.reset();
-    if (g_DSBuffer && WaitForRoom(count) && CopyToBuffer(std::as_bytes(samples))) {
+    if (WaitForRoom(count) && CopyToBuffer(std::as_bytes(samples))) {
         g_LastRoom -= count;
     } else {
         WaitForClock(count);
@@ -131,7 +128,6 @@ void WritePaced(std::span<const int16_t> samples) {
 }
 
 void WriteUnpaced(std::span<const int16_t> samples) {
-    if (!g_DSBuffer) return;
     g_LastRoom = 0;
     MakeRoom(samples.size());
     CopyToBuffer(std::as_bytes(samples));
@@ -167,8 +163,14 @@ int Sound_SamplesPlayed() {
 }
 
 void Sound_Write(std::span<const int16_t> samples, bool wait) {
+    if (!g_DSBuffer) {
+        if (wait) WaitForClock(samples.size());
+        return;
+    }
     // The debugger's single step ends frames while the buffer stands still.
-    if (samples.empty() || (g_DSBuffer && !g_Playing)) return;
+    if (!g_Playing) return;
+
+    RestoreIfLost();
     if (wait) {
         WritePaced(samples);
     } else {
