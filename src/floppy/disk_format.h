@@ -48,5 +48,6 @@ struct MsaHeader {
 // Nothing when the identifier is missing.
 std::optional<MsaHeader> Disk_ParseMsaHeader(std::span<const uint8_t> head);
 
-// Appends the sectors of a whole ".msa" file to `sectors`, in file order.
-LoadResult Disk_UnpackMsa(std::span<const uint8_t> file, std::vector<uint8_t>& sectors);
+// Gives the geometry and the sectors, in file order, of a whole ".msa" file.
+LoadResult Disk_UnpackMsa(std::span<const uint8_t> file, DiskGeometry& geometry,
+                          std::vector<uint8_t>& sectors);

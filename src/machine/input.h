@@ -16,7 +16,8 @@ struct MouseReport {
 };
 
 // The ST scan code of each virtual key, or 0 for a key that the ST does not have.
-extern const std::array<uint8_t, 255> g_KeyMap;
+using KeyMap = std::array<uint8_t, 255>;
+extern const KeyMap g_KeyMap;
 
 bool Input_Init(HWND window);
 void Input_Release();

@@ -1,0 +1,91 @@
+#include "floppy/dma.h"
+
+#include <algorithm>
+
+#include "floppy/fdc.h"
+
+namespace {
+
+constexpr int DATA_PORT = 0x04;
+constexpr int MODE_PORT = 0x06;
+constexpr int ADDRESS_HIGH = 0x09;
+constexpr int ADDRESS_LOW = 0x0D;
+
+constexpr uint16_t MODE_REGISTER_BITS = 0x006;
+constexpr uint16_t MODE_HARD_DISK = 0x008;
+constexpr uint16_t MODE_SECTOR_COUNT = 0x010;
+constexpr uint16_t MODE_DMA_OFF = 0x040;
+constexpr uint16_t MODE_FLOPPY_REQUEST = 0x080;
+constexpr uint16_t MODE_WRITE = 0x100;
+
+enum class FdcRegister { StatusOrCommand, Track, Sector, Data, SectorCount };
+
+FdcRegister g_FdcSelect = FdcRegister::StatusOrCommand;
+bool g_HdcSelected = false;
+
+constexpr uint32_t WithByte(uint32_t value, int shift, uint8_t byte) {
+    return (value & ~(0xFFu << shift)) | byte << shift;
+}
+
+uint16_t Fdc_ReadRegister(IoAccess) {
+    switch (g_FdcSelect) {
+        case FdcRegister::StatusOrCommand: return g_FdcState.status;
+        case FdcRegister::Track: return g_FdcState.track;
+        case FdcRegister::Sector: return g_FdcState.sector;
+        case FdcRegister::Data: return g_FdcState.data;
+        case FdcRegister::SectorCount: return g_FdcState.dmaSectorCount;
+    }
+    return IO_OPEN_BUS;
+}
+
+void Fdc_SetRegister(IoAccess access) {
+    switch (g_FdcSelect) {
+        case FdcRegister::StatusOrCommand: Fdc_WriteCommand(access.value, access.now); break;
+        case FdcRegister::Track: g_FdcState.track = WithByte(g_FdcState.track, 0, access.OddByte()); break;
+        case FdcRegister::Sector: g_FdcState.sector = access.OddByte(); break;
+        case FdcRegister::Data: g_FdcState.data = access.value; break;
+        case FdcRegister::SectorCount: g_FdcState.dmaSectorCount = access.value; break;
+    }
+}
+
+// There is no hard disk. Whatever is sent to it zeroes the DMA buffer, on purpose: a blank boot sector.
+void Fdc_WriteRegister(IoAccess access) {
+    if (g_HdcSelected) {
+        std::ranges::fill(Fdc_GetDmaTarget(g_FdcState.dmaSectorCount), 0);
+    } else {
+        Fdc_SetRegister(access);
+    }
+}
+
+// All ones includes "no DMA error".
+uint16_t Dma_ReadStatus(IoAccess) {
+    return IO_OPEN_BUS;
+}
+
+void Dma_WriteMode(IoAccess access) {
+    const uint16_t mode = access.value;
+    g_FdcState.dmaOff = mode & MODE_DMA_OFF;
+    g_FdcState.dmaWrite = mode & MODE_WRITE;
+    g_HdcSelected = (mode & (MODE_FLOPPY_REQUEST | MODE_HARD_DISK)) != MODE_FLOPPY_REQUEST;
+    g_FdcSelect = mode & MODE_SECTOR_COUNT ? FdcRegister::SectorCount
+                                           : static_cast<FdcRegister>((mode & MODE_REGISTER_BITS) >> 1);
+}
+
+void Dma_WriteAddress(IoAccess access) {
+    const int byteNumber = (ADDRESS_LOW - access.offset) / 2;
+    g_FdcState.dmaAddress = WithByte(g_FdcState.dmaAddress, 8 * byteNumber, access.OddByte());
+}
+
+}  // namespace
+
+constinit const IoPage g_FdcPage =
+    IoPage()
+        .Word(DATA_PORT, Fdc_ReadRegister, Fdc_WriteRegister)
+        .Word(MODE_PORT, Dma_ReadStatus, Dma_WriteMode)
+        .ByteOrWord({ADDRESS_HIGH, ADDRESS_LOW, 2}, Io_ReadUnmapped, Dma_WriteAddress);
+
+void Dma_Init() {
+    g_FdcState = FdcState();
+    g_FdcSelect = FdcRegister::StatusOrCommand;
+    g_HdcSelected = false;
+}
