@@ -24,7 +24,7 @@ template <typename ControlClass, typename Accept>
 ControlClass* NextFromFocus(std::vector<ControlClass*> ring, int step, Accept accept) {
     if (step < 0) std::ranges::reverse(ring);
     const auto focused = std::ranges::find(ring, GetFocus());
-    if (focused != ring.end()) std::ranges::rotate(ring, focused + 1);
+    if (focused != ring.end()) std::rotate(ring.begin(), focused + 1, ring.end());
     const auto next = std::ranges::find_if(ring, accept);
     return next == ring.end() ? nullptr : *next;
 }
