@@ -1,12 +1,12 @@
 #include "machine/rom_list.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <vector>
 
 #include "platform/bytes.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -41,10 +41,8 @@ const RomEntry& Find(int32_t id) {
 }
 
 bool IsListed(const std::string& path) {
-    const auto lower = [](unsigned char character) { return std::tolower(character); };
-    return std::ranges::any_of(g_RomList.entries, [&](const RomEntry& entry) {
-        return std::ranges::equal(entry.path, path, {}, lower, lower);
-    });
+    return std::ranges::any_of(g_RomList.entries,
+                               [&](const RomEntry& entry) { return Path_Equals(entry.path, path); });
 }
 
 int32_t KindOf(const RomHeader& header) {

@@ -38,7 +38,7 @@ fs::path FindEntry(const fs::path& directory, std::string_view name) {
 
     fs::path found;
     for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
-        if (!std::ranges::equal(entry->path().filename().native(), name, {}, Capital, Capital)) continue;
+        if (!Path_Equals(entry->path().filename().native(), name)) continue;
         if (found.empty() || entry->path() < found) found = entry->path();
     }
     return found.empty() ? exact : found;
@@ -94,6 +94,10 @@ std::string Path_FromHost(const fs::path& path) {
 std::string_view Path_FileName(std::string_view path) {
     const size_t separator = path.find_last_of(SEPARATORS);
     return separator == path.npos ? path : path.substr(separator + 1);
+}
+
+bool Path_Equals(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, Capital, Capital);
 }
 
 bool Path_Matches(std::string_view name, std::string_view pattern) {

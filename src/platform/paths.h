@@ -22,6 +22,9 @@ std::string Path_FromHost(const std::filesystem::path& path);
 // What follows the last separator.
 std::string_view Path_FileName(std::string_view path);
 
+// Without regard to the case of ASCII letters.
+bool Path_Equals(std::string_view a, std::string_view b);
+
 // Whether the name fits a pattern in which * stands for any text, without regard to case. "*.*" fits every
 // name.
 bool Path_Matches(std::string_view name, std::string_view pattern);
