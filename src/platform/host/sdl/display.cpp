@@ -14,14 +14,20 @@ using std::chrono::nanoseconds;
 constexpr int DEFAULT_REFRESH_RATE = 60;
 constexpr int ICON_BITS = 32;
 
-// From this scale on, columns of unequal width look better than blended ones.
-constexpr int SHARP_SCALE = 2;
+// At one and a half times, repeating pixels would distort small text and SDL's filter would dim it. So that
+// size is made here: every two pixels, and every two rows, get their mean put between them.
+constexpr POINT ENLARGED_SIZE{SCREEN_WIDTH * 3 / 2, SCREEN_HEIGHT * 3 / 2};
+
+// At two and a half times and the like, some of the monitor's rows lie exactly between two of the picture's,
+// and a graphics card would round them now up, now down. A fraction of a pixel settles it.
+constexpr float TIE_BREAK = 0.25f;
 
 // Destroyed from the bottom up.
 struct Display {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    bool enlarged = false;
     bool accelerated = false;
     bool vsync = false;
     nanoseconds lastBlank{};
@@ -36,15 +42,32 @@ constexpr uint32_t ToRgb888(uint32_t pixel) {
     return redAndBlue | (redAndBlue >> 5 & 0x070007) | green | (green >> 6 & 0x000300);
 }
 
-void Upload(std::span<const uint16_t, SCREEN_PIXELS> picture) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(g_Display->texture.get(), nullptr, &pixels, &pitch) != 0) return;
-    for (int row = 0; row < SCREEN_HEIGHT; ++row) {
-        std::ranges::transform(picture.subspan(row * SCREEN_WIDTH, SCREEN_WIDTH),
-                               static_cast<uint32_t*>(pixels) + row * pitch / sizeof(uint32_t), ToRgb888);
+// Of each channel by itself.
+constexpr uint32_t Mean(uint32_t first, uint32_t second) {
+    return (first & second) + ((first ^ second) >> 1 & 0x7F7F7F);
+}
+
+void EnlargeRow(const uint16_t* from, uint32_t* to) {
+    for (const uint16_t* const end = from + SCREEN_WIDTH; from != end; from += 2, to += 3) {
+        to[0] = ToRgb888(from[0]);
+        to[2] = ToRgb888(from[1]);
+        to[1] = Mean(to[0], to[2]);
     }
-    SDL_UnlockTexture(g_Display->texture.get());
+}
+
+// The pitch is in pixels.
+void Enlarge(const uint16_t* from, uint32_t* to, size_t pitch) {
+    for (int row = 0; row < SCREEN_HEIGHT; row += 2, from += 2 * SCREEN_WIDTH, to += 3 * pitch) {
+        EnlargeRow(from, to);
+        EnlargeRow(from + SCREEN_WIDTH, to + 2 * pitch);
+        std::transform(to, to + ENLARGED_SIZE.x, to + 2 * pitch, to + pitch, Mean);
+    }
+}
+
+void Convert(const uint16_t* from, uint32_t* to, size_t pitch) {
+    for (int row = 0; row < SCREEN_HEIGHT; ++row, from += SCREEN_WIDTH, to += pitch) {
+        std::transform(from, from + SCREEN_WIDTH, to, ToRgb888);
+    }
 }
 
 // On a dense monitor the window is measured in larger units than the pixels that the renderer draws.
@@ -72,6 +95,25 @@ POINT Rescale(POINT point, POINT from, POINT to) {
             (2 * point.y + 1) * to.y / std::max(2 * from.y, 1)};
 }
 
+bool CreateTexture(bool enlarged) {
+    const POINT size = enlarged ? ENLARGED_SIZE : POINT{SCREEN_WIDTH, SCREEN_HEIGHT};
+    g_Display->texture.reset(SDL_CreateTexture(g_Display->renderer.get(), SDL_PIXELFORMAT_XRGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    g_Display->enlarged = enlarged;
+    return g_Display->texture != nullptr;
+}
+
+void Upload(std::span<const uint16_t, SCREEN_PIXELS> picture) {
+    const bool enlarged = Viewport().h == ENLARGED_SIZE.y;
+    if (enlarged != g_Display->enlarged) CreateTexture(enlarged);
+
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(g_Display->texture.get(), nullptr, &pixels, &pitch) != 0) return;
+    (enlarged ? Enlarge : Convert)(picture.data(), static_cast<uint32_t*>(pixels), pitch / sizeof(uint32_t));
+    SDL_UnlockTexture(g_Display->texture.get());
+}
+
 void Draw(bool atBlank) {
     SDL_Renderer* renderer = g_Display->renderer.get();
     if (g_Display->accelerated && g_Display->vsync != atBlank && SDL_RenderSetVSync(renderer, atBlank) == 0) {
@@ -79,10 +121,11 @@ void Draw(bool atBlank) {
     }
 
     const SDL_Rect viewport = Viewport();
-    const bool sharp = viewport.h == SCREEN_HEIGHT || viewport.h >= SHARP_SCALE * SCREEN_HEIGHT;
-    SDL_SetTextureScaleMode(g_Display->texture.get(), sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const bool reduced = viewport.h < SCREEN_HEIGHT;
+    SDL_SetTextureScaleMode(g_Display->texture.get(), reduced ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, g_Display->texture.get(), nullptr, &viewport);
+    const SDL_FRect target{viewport.x + TIE_BREAK, viewport.y + TIE_BREAK, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    SDL_RenderCopyF(renderer, g_Display->texture.get(), nullptr, &target);
     SDL_RenderPresent(renderer);
 }
 
@@ -133,10 +176,8 @@ bool SdlDisplay_Open() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(g_Display->renderer.get(), &info);
     g_Display->accelerated = info.flags & SDL_RENDERER_ACCELERATED;
-    g_Display->texture.reset(SDL_CreateTexture(g_Display->renderer.get(), SDL_PIXELFORMAT_XRGB8888,
-                                               SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT));
     SDL_ShowWindow(g_Display->window.get());
-    return g_Display->texture != nullptr;
+    return CreateTexture(false);
 }
 
 void SdlDisplay_Close() {

@@ -25,7 +25,7 @@ struct FaceStyle {
 constexpr std::array FACE_STYLES{
     FaceStyle{"Liberation Sans,Arial,sans\\-serif:scalable=true", 11, SANS_BASELINE},
     FaceStyle{"Liberation Sans,Arial,sans\\-serif:bold:scalable=true", 11, SANS_BASELINE},
-    FaceStyle{"DejaVu Sans Mono,Liberation Mono,monospace:scalable=true", 13, FIXED_BASELINE},
+    FaceStyle{"Liberation Mono,DejaVu Sans Mono,monospace:scalable=true", 13, FIXED_BASELINE},
 };
 
 struct Face {
