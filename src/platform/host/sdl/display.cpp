@@ -124,7 +124,8 @@ void Draw(bool atBlank) {
     const bool reduced = viewport.h < SCREEN_HEIGHT;
     SDL_SetTextureScaleMode(g_Display->texture.get(), reduced ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderClear(renderer);
-    const SDL_FRect target{viewport.x + TIE_BREAK, viewport.y + TIE_BREAK, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    const SDL_FRect target{viewport.x + TIE_BREAK, viewport.y + TIE_BREAK, static_cast<float>(viewport.w),
+                           static_cast<float>(viewport.h)};
     SDL_RenderCopyF(renderer, g_Display->texture.get(), nullptr, &target);
     SDL_RenderPresent(renderer);
 }
