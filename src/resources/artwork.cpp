@@ -64,7 +64,7 @@ constexpr float FLOPPY_MIDDLE = FLOPPY_WIDTH / 2.0F;
 
 Shape FloppyCase() {
     const Shape corner = Shape_Stroke({{-20, 182}, {28, 230}}, 16);
-    const Shape holes = Shape_Union({Shape_Box({7, 11, 18, 22}, 1), Shape_Box({182, 11, 193, 22}, 1)});
+    const Shape holes = Shape_Union({Shape_Box({5, 10, 17, 22}, 1), Shape_Box({183, 10, 195, 22}, 1)});
     return Shape_Without(Shape_Box({1, 2, 199, 208}, 7), Shape_Union({corner, holes}));
 }
 

@@ -168,6 +168,8 @@ int DialogBox(const DialogTemplate& layout, HWND, DLGPROC procedure) {
     const int result = dialog.Run();
 
     DestroyWindow(&dialog);
+    // A modal dialog under this one went off the screen with it.
+    if (previous && previous->IsModal()) UpdateWindow(previous);
     SendMessage(previous,
                 {.message = WM_ACTIVATE, .activation = Events_HasFocus() ? WA_ACTIVE : WA_INACTIVE});
     return result;

@@ -24,13 +24,18 @@ COLORREF CheckButton::BoxColour() const {
     return IsHot() ? THEME_FACE : THEME_FIELD;
 }
 
+// Brighter than other borders, since the box is so small.
+COLORREF CheckButton::RimColour() const {
+    if (!IsEnabled()) return THEME_BORDER_DISABLED;
+    if (HasFocus()) return THEME_TEXT_BRIGHT;
+    if (IsHot()) return THEME_ACCENT_LIGHT;
+    return checked_ ? THEME_ACCENT : THEME_BORDER_HOT;
+}
+
 void CheckButton::Paint(const Canvas& canvas) {
     const RECT box = SquareInRow(Bounds(), BOX_SIZE);
     const bool lit = IsHot() || HasFocus();
-    const COLORREF border = HasFocus()                        ? THEME_TEXT_BRIGHT
-                            : checked_ && IsEnabled() && !lit ? THEME_ACCENT
-                                                              : BorderColour();
-    canvas.RoundBox(box, BoxRadius(), BoxColour(), border);
+    canvas.RoundBox(box, BoxRadius(), BoxColour(), RimColour());
     if (checked_) PaintMark(canvas, box, IsEnabled() ? THEME_TEXT_BRIGHT : THEME_TEXT_DISABLED);
 
     const RECT caption{box.right + CAPTION_GAP, box.top - 1, Bounds().right, box.bottom};

@@ -15,6 +15,7 @@ private:
     virtual int BoxRadius() const = 0;
     virtual void PaintMark(const Canvas& canvas, const RECT& box, COLORREF colour) const = 0;
     COLORREF BoxColour() const;
+    COLORREF RimColour() const;
 
     bool checked_ = false;
 };
