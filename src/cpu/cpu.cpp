@@ -10,6 +10,11 @@ constexpr uint16_t RESET_SR = CPU_SR_SUPERVISOR | CPU_SR_INTERRUPT_MASK;
 constexpr uint32_t UNLOADED_PC = 1;  // Odd, so that a processor without reset vectors stays halted.
 constexpr int HIGHEST_VECTOR = 255;
 
+uint32_t ReadResetVector(CpuVector vector) {
+    const uint32_t address = vector * CPU_LONG_BYTES;
+    return JoinWords(Cpu_LookupCodeWord(address), Cpu_LookupCodeWord(address + CPU_WORD_BYTES));
+}
+
 // While the interpreter calls out, its cycles left are in the context.
 int32_t SavedCyclesLeft() {
     return g_CpuSavedCycles + 1;
@@ -36,15 +41,12 @@ int Cpu_Reset() {
     g_CpuSr = RESET_SR;
     g_CpuCurrentLists = g_CpuSupervisorLists;
     Cpu_SetPc(UNLOADED_PC);
+    g_CpuIrqState = CPU_IRQ_HALTED;
+    if (!Cpu_FindRegion(g_CpuCurrentLists.fetch, 0)) return CPU_RESET_REFUSED;
 
-    const bool hasVectors = Cpu_LookupFetchRegion(0);
-    if (hasVectors) {
-        g_CpuSp = Cpu_Fetch<uint32_t>();
-        g_CpuPc = Cpu_Fetch<uint32_t>();
-    }
-    g_CpuRunState = 0;
+    g_CpuSp = ReadResetVector(VEC_RESET_SSP);
+    g_CpuPc = ReadResetVector(VEC_RESET_PC);
     g_CpuIrqState = IsOdd(g_CpuPc) ? CPU_IRQ_HALTED : 0;
-    if (!hasVectors) return CPU_RESET_REFUSED;
     return IsOdd(g_CpuPc) ? CPU_RESET_ODD_PC : CPU_RESET_DONE;
 }
 

@@ -42,47 +42,47 @@ constexpr bool IsRegisterMode(EaMode mode) {
 // An instruction's times as the processor manual lists them: to a register, and to memory, where the
 // effective-address time comes on top.
 struct InstructionTimes {
-    struct BySize {
+    struct Times {
         int32_t byteOrWord;
         int32_t longWord = byteOrWord;
     };
-    BySize toRegister;
-    BySize toMemory;
+    Times toRegister;
+    Times toMemory;
 
     template <typename T>
-    consteval int32_t For(EaMode mode) const {
-        const BySize& times = IsRegisterMode(mode) ? toRegister : toMemory;
+    constexpr int32_t For(EaMode mode) const {
+        const Times& times = IsRegisterMode(mode) ? toRegister : toMemory;
         return (IS_LONG<T> ? times.longWord : times.byteOrWord) + EA_CYCLES<T>[mode];
     }
 };
 
 // The brief extension word: the index register in bits 15-12, its size in bit 11, a displacement in bits 7-0.
-inline uint32_t Cpu_IndexDisplacement() {
+inline uint32_t Cpu_IndexDisplacement(CpuCore& cpu) {
     constexpr int REGISTER_SHIFT = 12;
     constexpr uint16_t LONG_INDEX = 0x0800;
-    const uint16_t word = Cpu_Fetch<uint16_t>();
+    const uint16_t word = Cpu_Fetch<uint16_t>(cpu);
     const uint32_t index = g_CpuRegisters[word >> REGISTER_SHIFT];
     return ((word & LONG_INDEX) ? index : SignExtend<uint16_t>(index)) + SignExtend<uint8_t>(word);
 }
 
 // The stack pointer stays even, so it steps over a byte as over a word.
 template <typename T>
-uint32_t Cpu_AddressStep(size_t reg) {
-    return sizeof(T) + (sizeof(T) == 1 && reg == CPU_STACK_REGISTER);
+uint32_t Cpu_AddressStep(const CpuCore& cpu, RegField reg) {
+    return sizeof(T) + (sizeof(T) == 1 && cpu.Field(reg) == CPU_STACK_REGISTER);
 }
 
 // Consumes the mode's extension words. The register of (An)+ and -(An) does not step yet.
 template <typename T, EaMode MODE>
-uint32_t Cpu_EffectiveAddress(size_t reg) {
+uint32_t Cpu_EffectiveAddress(CpuCore& cpu, RegField reg) {
     using enum EaMode;
     static_assert(!IsRegisterMode(MODE) && MODE != Immediate);
-    if constexpr (MODE == AbsoluteWord) return Cpu_FetchDisplacement();
-    if constexpr (MODE == AbsoluteLong) return Cpu_Fetch<uint32_t>();
+    if constexpr (MODE == AbsoluteWord) return Cpu_FetchDisplacement(cpu);
+    if constexpr (MODE == AbsoluteLong) return Cpu_Fetch<uint32_t>(cpu);
 
-    const uint32_t base = (MODE == PcDisplaced || MODE == PcIndexed) ? Cpu_CurrentPc() : g_CpuAddrRegs[reg];
-    if constexpr (MODE == PreDecrement) return base - Cpu_AddressStep<T>(reg);
-    if constexpr (MODE == Displaced || MODE == PcDisplaced) return base + Cpu_FetchDisplacement();
-    if constexpr (MODE == Indexed || MODE == PcIndexed) return base + Cpu_IndexDisplacement();
+    const uint32_t base = (MODE == PcDisplaced || MODE == PcIndexed) ? Cpu_CurrentPc(cpu) : cpu.AddrReg(reg);
+    if constexpr (MODE == PreDecrement) return base - Cpu_AddressStep<T>(cpu, reg);
+    if constexpr (MODE == Displaced || MODE == PcDisplaced) return base + Cpu_FetchDisplacement(cpu);
+    if constexpr (MODE == Indexed || MODE == PcIndexed) return base + Cpu_IndexDisplacement(cpu);
     return base;
 }
 
@@ -91,42 +91,42 @@ uint32_t Cpu_EffectiveAddress(size_t reg) {
 template <typename T, EaMode MODE>
 class EaOperand {
 public:
-    explicit EaOperand(size_t reg) : reg_(reg) {
-        if constexpr (IN_MEMORY) address_ = Cpu_EffectiveAddress<T, MODE>(reg);
+    EaOperand(CpuCore& cpu, RegField reg) : cpu_(cpu), reg_(reg) {
+        if constexpr (IN_MEMORY) address_ = Cpu_EffectiveAddress<T, MODE>(cpu, reg);
     }
 
     T Read() const {
-        if constexpr (IN_MEMORY) return Cpu_Read<T>(address_);
-        if constexpr (MODE == EaMode::Immediate) return Cpu_Fetch<T>();
+        if constexpr (IN_MEMORY) return Cpu_Read<T>(cpu_, address_);
+        if constexpr (MODE == EaMode::Immediate) return Cpu_Fetch<T>(cpu_);
         return static_cast<T>(Register());
     }
 
-    void Write(T value) const {
-        if constexpr (IN_MEMORY) {
-            Cpu_Write(address_, value);
-        } else {
-            static_assert(MODE == EaMode::DataReg || (MODE == EaMode::AddrReg && IS_LONG<T>));
-            StoreHost(&Register(), value);
-        }
+    // Returns the value.
+    T Write(T value) const {
+        static_assert(IN_MEMORY || MODE == EaMode::DataReg);
+        if constexpr (IN_MEMORY) return Cpu_Write(cpu_, address_, value);
+        StoreHost(&Register(), value);
+        return value;
     }
 
     void Release() const {
-        if constexpr (MODE == EaMode::PostIncrement) Register() = address_ + Cpu_AddressStep<T>(reg_);
-        if constexpr (MODE == EaMode::PreDecrement) Register() = address_;
+        if constexpr (MODE == EaMode::PostIncrement) Register() += Cpu_AddressStep<T>(cpu_, reg_);
+        if constexpr (MODE == EaMode::PreDecrement) Register() -= Cpu_AddressStep<T>(cpu_, reg_);
     }
 
 private:
     static constexpr bool IN_MEMORY = !IsRegisterMode(MODE) && MODE != EaMode::Immediate;
 
-    uint32_t& Register() const { return MODE == EaMode::DataReg ? g_CpuDataRegs[reg_] : g_CpuAddrRegs[reg_]; }
+    uint32_t& Register() const { return MODE == EaMode::DataReg ? cpu_.DataReg(reg_) : cpu_.AddrReg(reg_); }
 
-    size_t reg_;
+    CpuCore& cpu_;
+    RegField reg_;
     uint32_t address_ = 0;
 };
 
 template <typename T, EaMode MODE>
-T Cpu_ReadOperand(size_t reg) {
-    const EaOperand<T, MODE> operand(reg);
+T Cpu_ReadOperand(CpuCore& cpu, RegField reg) {
+    const EaOperand<T, MODE> operand(cpu, reg);
     const T value = operand.Read();
     operand.Release();
     return value;
@@ -134,15 +134,15 @@ T Cpu_ReadOperand(size_t reg) {
 
 // Unlike the chip's, this write is not preceded by a read.
 template <typename T, EaMode MODE>
-void Cpu_WriteOperand(size_t reg, T value) {
-    const EaOperand<T, MODE> operand(reg);
+void Cpu_WriteOperand(CpuCore& cpu, RegField reg, T value) {
+    const EaOperand<T, MODE> operand(cpu, reg);
     operand.Write(value);
     operand.Release();
 }
 
 template <typename T, EaMode MODE, typename Change>
-void Cpu_ModifyOperand(size_t reg, Change change) {
-    const EaOperand<T, MODE> operand(reg);
+void Cpu_ModifyOperand(CpuCore& cpu, RegField reg, Change change) {
+    const EaOperand<T, MODE> operand(cpu, reg);
     operand.Write(change(operand.Read()));
     operand.Release();
 }

@@ -24,7 +24,7 @@ void WriteSystemByte(uint16_t value) {
 template <typename... Fields>
 void PushFrame(Fields... fields) {
     uint32_t address = g_CpuSp;
-    (Cpu_Write(address -= sizeof fields, fields), ...);
+    (Cpu_Write(g_CpuCore, address -= sizeof fields, fields), ...);
     g_CpuSp = address;
 }
 
@@ -32,18 +32,18 @@ void PushFrame(Fields... fields) {
 template <typename... Fields>
 uint32_t EnterException(unsigned vector, Fields... moreFields) {
     g_CpuIrqState &= ~CPU_IRQ_HALTED;
-    const uint32_t handler = Cpu_Read<uint32_t>(vector * CPU_LONG_BYTES);
+    const uint32_t handler = Cpu_Read<uint32_t>(g_CpuCore, vector * CPU_LONG_BYTES);
     const uint16_t sr = Cpu_ReadSr();
     WriteSystemByte((sr | CPU_SR_SUPERVISOR) & ~CPU_SR_TRACE);
     g_CpuTracePending = false;
     g_CpuPrefetchPending = false;
-    PushFrame(Cpu_CurrentPc(), sr, moreFields...);
+    PushFrame(Cpu_CurrentPc(g_CpuCore), sr, moreFields...);
     return handler;
 }
 
 void HaltOnDoubleFault() {
     g_CpuIrqState |= CPU_IRQ_HALTED;
-    Cpu_LeaveFetchRegion(Cpu_CurrentPc() | 1);
+    Cpu_LeaveFetchRegion(Cpu_CurrentPc(g_CpuCore) | 1);
 }
 
 }  // namespace
@@ -64,13 +64,13 @@ void Cpu_Group0Exception(const CpuFault& fault) {
 
     g_CpuRunState |= CPU_RUN_GROUP0_FRAME;
     try {
-        Cpu_Jump(EnterException(fault.vector, INSTRUCTION_REGISTER, fault.address, ACCESS_WORD));
+        Cpu_Jump(g_CpuCore, EnterException(fault.vector, INSTRUCTION_REGISTER, fault.address, ACCESS_WORD));
     } catch (const CpuFault&) {
         HaltOnDoubleFault();
     }
     g_CpuRunState &= ~CPU_RUN_GROUP0_FRAME;
     g_CpuLastAccessPc = g_CpuNextWord;
-    Cpu_Charge(CPU_GROUP0_CYCLES);
+    Cpu_Charge(g_CpuCore, CPU_GROUP0_CYCLES);
 }
 
 void Cpu_DispatchInterrupt() {
@@ -78,6 +78,6 @@ void Cpu_DispatchInterrupt() {
     g_CpuIrqState &= ~(1 << level);
     const uint32_t handler = Cpu_Exception(g_CpuIrqVectors[level - 1]);
     g_CpuSr = (g_CpuSr & ~CPU_SR_INTERRUPT_MASK) | level << CPU_SR_INTERRUPT_SHIFT;
-    Cpu_Charge(CPU_INTERRUPT_CYCLES);
+    Cpu_Charge(g_CpuCore, CPU_INTERRUPT_CYCLES);
     Cpu_LookupFetchRegion(handler);
 }

@@ -2,8 +2,6 @@
 // address errors.
 #pragma once
 
-#include <algorithm>
-
 #include "cpu/interpreter.h"
 
 // The bits of SR's high byte that exist: T, S and the interrupt mask.
@@ -35,7 +33,7 @@ inline bool Cpu_IsDead() {
 // Level 7 cannot be masked.
 inline bool Cpu_IsInterruptDue() {
     const int mask = (g_CpuSr & CPU_SR_INTERRUPT_MASK) >> CPU_SR_INTERRUPT_SHIFT;
-    return g_CpuIrqState > CPU_IRQ_HALTED && g_CpuIrqState >> std::min(mask + 1, CPU_HIGHEST_LEVEL);
+    return g_CpuIrqState >> (mask + 1) || g_CpuIrqState >> CPU_HIGHEST_LEVEL;
 }
 
 // Enters the handler of the highest pending level, which must be due.

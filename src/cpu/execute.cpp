@@ -1,5 +1,7 @@
 #include "cpu/execute.h"
 
+#include <utility>
+
 #include "cpu/exceptions.h"
 #include "cpu/memory.h"
 
@@ -23,9 +25,9 @@ void OpenSlice(int32_t cycles) {
 }
 
 void CloseSlice() {
-    g_CpuPc = Cpu_CurrentPc();
+    g_CpuPc = Cpu_CurrentPc(g_CpuCore);
     g_CpuSr = Cpu_ReadSr();
-    g_CpuCycleCounter += Cpu_CyclesUsed();
+    g_CpuCycleCounter += Cpu_CyclesUsed(g_CpuCore);
     g_CpuSliceBudget = 0;
     g_CpuParkedCycles = 0;
     g_CpuSavedCycles = -1;
@@ -41,29 +43,32 @@ void TakeDueInterrupt() {
 // A traced instruction runs with the slice parked, so that Cpu_OutOfCycles comes right after it.
 void ArmTrace() {
     g_CpuTracePending = g_CpuSr & CPU_SR_TRACE;
-    if (g_CpuTracePending) Cpu_ParkCycles();
+    if (g_CpuTracePending) Cpu_ParkCycles(g_CpuCore);
 }
 
-Opcode RunInstruction(Opcode opcode) {
-    Cpu_SkipWord();
-    return g_OpcodeHandlers[opcode](opcode);
+CpuProgress RunInstruction(CpuProgress at, Opcode opcode) {
+    return g_OpcodeHandlers[opcode](at.nextWord + CPU_WORD_BYTES, opcode, at.cyclesLeft);
 }
 
-// Runs one instruction, and more until no cycles are left. Every handler returns here, which keeps the stack
-// flat whatever the compiler does.
+// Runs one instruction whatever the budget, then goes on for as long as the cycles and the fetch region last.
+// Every handler returns to this loop, which keeps the stack flat whatever the compiler does.
 void Cpu_Dispatch() {
-    Opcode opcode = g_CpuPrefetchPending ? g_CpuPrefetchWord : Cpu_PeekWord();
-    g_CpuPrefetchPending = false;
-    do {
-        opcode = RunInstruction(opcode);
-    } while (g_CpuCyclesLeft > 0);
+    const bool prefetched = std::exchange(g_CpuPrefetchPending, false);
+    if (g_CpuNextWord >= g_CpuFetchLimit && !Cpu_CrossFetchLimit()) return;
+
+    CpuProgress at{g_CpuNextWord, g_CpuCyclesLeft};
+    at = RunInstruction(at, prefetched ? g_CpuPrefetchWord : Cpu_WordAt(at.nextWord));
+    while (at.cyclesLeft > 0 && at.nextWord < g_CpuFetchLimit)
+        at = RunInstruction(at, Cpu_WordAt(at.nextWord));
+    g_CpuNextWord = at.nextWord;
+    g_CpuCyclesLeft = at.cyclesLeft;
 }
 
 // Returns whether the slice goes on.
 bool Cpu_OutOfCycles() {
     if (g_CpuTracePending) {
-        Cpu_Jump(Cpu_Exception(VEC_TRACE));
-        Cpu_Charge(CPU_TRACE_CYCLES);
+        Cpu_Jump(g_CpuCore, Cpu_Exception(VEC_TRACE));
+        Cpu_Charge(g_CpuCore, CPU_TRACE_CYCLES);
     }
     TakeDueInterrupt();
     g_CpuCyclesLeft += g_CpuParkedCycles;
@@ -118,28 +123,16 @@ void Cpu_TakeInterruptNow() {
     CloseSlice();
 }
 
-Opcode Cpu_FinishWithTrap(unsigned vector, int32_t nominal) {
-    Cpu_Jump(Cpu_Exception(vector));
-    return Cpu_FinishRounded(nominal);
-}
-
-Opcode Cpu_RefuseOpcode(CpuVector vector) {
-    Cpu_UnreadOpcode();
-    return Cpu_FinishWithTrap(vector, CPU_TRAP_CYCLES);
-}
-
-Opcode Cpu_RecheckInterrupts() {
-    if (g_CpuCyclesLeft <= 0) return Cpu_PeekWord();
+void Cpu_RecheckInterrupts() {
+    if (g_CpuCyclesLeft <= 0) return;
     TakeDueInterrupt();
     ArmTrace();
     // As at a slice's start, the next instruction runs even if these two left no cycles. It then finds none
     // left in the test above, so this call never nests deeper.
-    const Opcode next = Cpu_PeekWord();
-    const bool mustRun = g_CpuCyclesLeft <= 0 && !(g_CpuRunState & CPU_RUN_FETCH_FAULT);
-    return mustRun ? RunInstruction(next) : next;
+    if (g_CpuCyclesLeft <= 0) Cpu_Dispatch();
 }
 
 void Cpu_ExitWithPc() {
-    Cpu_UnreadOpcode();
-    throw SliceExit{Cpu_CurrentPc() & CPU_ADDRESS_MASK};
+    Cpu_UnreadOpcode(g_CpuCore);
+    throw SliceExit{Cpu_CurrentPc(g_CpuCore) & CPU_ADDRESS_MASK};
 }

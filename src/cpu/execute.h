@@ -1,63 +1,79 @@
-// The dispatch of opcodes, and the tails in which the instruction handlers end: each settles the
-// instruction's time and yields the next opcode.
+// The dispatch of opcodes, and the tails in which the instruction handlers settle their time.
 #pragma once
 
 #include <array>
 
+#include "cpu/exceptions.h"
 #include "cpu/fetch.h"
 
 constexpr size_t CPU_OPCODE_COUNT = 0x10000;
 constexpr int32_t CPU_TRAP_CYCLES = 34;
 
-inline constinit std::array<OpcodeHandler, CPU_OPCODE_COUNT> g_OpcodeHandlers{};
+// A handler runs one instruction, whose opcode word has been consumed.
+using OpHandler = void (*)(CpuCore&);
+
+// A handler as the dispatch calls it: the core goes in and comes back in host registers.
+struct CpuProgress {
+    InstrPtr nextWord;
+    int64_t cyclesLeft;
+};
+using OpcodeEntry = CpuProgress (*)(InstrPtr nextWord, Opcode opcode, int64_t cyclesLeft);
+
+// Flattened, because left to itself the compiler stops inlining long before the last handler.
+template <OpHandler HANDLER>
+[[gnu::flatten]] CpuProgress Cpu_Enter(InstrPtr nextWord, Opcode opcode, int64_t cyclesLeft) {
+    CpuCore cpu{nextWord, cyclesLeft, opcode};
+    HANDLER(cpu);
+    return {cpu.nextWord, cpu.cyclesLeft};
+}
+
+inline constinit std::array<OpcodeEntry, CPU_OPCODE_COUNT> g_OpcodeHandlers{};
 
 constexpr int32_t RoundUpToGrid(int32_t cycles) {
     return (cycles + CPU_BUS_GRID - 1) & -CPU_BUS_GRID;
 }
 
-inline void Cpu_ChargeRounded(int32_t nominal) {
-    g_CpuCyclesLeft = (g_CpuCyclesLeft - nominal) & -CPU_BUS_GRID;
-    g_CpuLastInstrCycles = nominal;
-}
-
 // The common tail: the whole time is charged after the accesses, and the slice falls back onto the bus grid.
-inline Opcode Cpu_FinishRounded(int32_t nominal) {
-    Cpu_ChargeRounded(nominal);
-    return Cpu_PeekWord();
+inline void Cpu_FinishRounded(CpuCore& cpu, int32_t nominal) {
+    cpu.cyclesLeft = (cpu.cyclesLeft - nominal) & -CPU_BUS_GRID;
+    g_CpuLastInstrCycles = nominal;
 }
 
 // For handlers that charge pieces which are on the grid already, the first of them before their accesses.
-inline Opcode Cpu_FinishSplit(int32_t lastPiece, int32_t nominal) {
-    Cpu_Charge(lastPiece);
+inline void Cpu_FinishSplit(CpuCore& cpu, int32_t lastPiece, int32_t nominal) {
+    Cpu_Charge(cpu, lastPiece);
     g_CpuLastInstrCycles = nominal;
-    return Cpu_PeekWord();
 }
 
-inline void Cpu_SavePrefetch() {
-    g_CpuPrefetchWord = static_cast<uint16_t>(Cpu_PeekWord());
+inline void Cpu_SavePrefetch(const CpuCore& cpu) {
+    g_CpuPrefetchWord = Cpu_PeekWord(cpu);
 }
 
-// Like Cpu_FinishSplit, but the opcode saved by Cpu_SavePrefetch runs next, in this slice or the next one.
-inline Opcode Cpu_FinishPrefetched(int32_t lastPiece, int32_t nominal) {
-    Cpu_Charge(lastPiece);
-    g_CpuLastInstrCycles = nominal;
-    if (g_CpuCyclesLeft <= 0) [[unlikely]]
-        g_CpuPrefetchPending = true;
-    return g_CpuPrefetchWord;
+// Makes the saved opcode the next to run. The dispatch looks for it only after a pause, so this is done just
+// where memory may hold another word by then.
+inline void Cpu_UsePrefetch(CpuCore& cpu) {
+    g_CpuPrefetchPending = true;
+    Cpu_ParkCycles(cpu);
 }
 
 // For an instruction that traps. The next instruction's address is stacked.
-Opcode Cpu_FinishWithTrap(unsigned vector, int32_t nominal);
+inline void Cpu_FinishWithTrap(CpuCore& cpu, unsigned vector, int32_t nominal) {
+    Cpu_Jump(cpu, Cpu_OutOfLine(cpu, Cpu_Exception, vector));
+    Cpu_FinishRounded(cpu, nominal);
+}
 
 // For an opcode that may not run. Its own address is stacked.
-Opcode Cpu_RefuseOpcode(CpuVector vector);
+inline void Cpu_RefuseOpcode(CpuCore& cpu, CpuVector vector) {
+    Cpu_UnreadOpcode(cpu);
+    Cpu_FinishWithTrap(cpu, vector, CPU_TRAP_CYCLES);
+}
 
-inline Opcode Cpu_PrivilegeViolation() {
-    return Cpu_RefuseOpcode(VEC_PRIVILEGE);
+inline void Cpu_PrivilegeViolation(CpuCore& cpu) {
+    Cpu_RefuseOpcode(cpu, VEC_PRIVILEGE);
 }
 
 // For an instruction that has written SR and charged its time: the new mask and T bit take effect at once.
-Opcode Cpu_RecheckInterrupts();
+void Cpu_RecheckInterrupts();
 
 // Leaves Cpu_Execute with the running instruction's address as the result and as the PC.
 [[noreturn]] void Cpu_ExitWithPc();

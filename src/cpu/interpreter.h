@@ -6,45 +6,68 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 
 #include "cpu/cpu.h"
 
 static_assert(std::endian::native == std::endian::little, "Emulated memory and registers are little-endian");
 
-using Opcode = uint32_t;
+using Opcode = size_t;
 
-// A handler runs one instruction, whose opcode word has been consumed, and returns the next one's opcode.
-using OpcodeHandler = Opcode (*)(Opcode);
+// Where an opcode names a register: in bits 2-0, as a rule that of the effective address, or in bits 11-9.
+enum class RegField { Low = 0, High = 9 };
 
-// One byte for each flag, because that is how the host's arithmetic delivers them.
-struct CpuFlagsNzc {
-    bool negative = false;
-    bool zero = false;
-    bool carry = false;
-};
-
-struct CpuInterpreter {
+// The state that every instruction changes. A handler works on a local copy, which the compiler keeps in host
+// registers; everything else works on g_CpuCore. See Cpu_OutOfLine.
+struct CpuCore {
     InstrPtr nextWord = 0;
-    InstrPtr fetchEnd = 0;      // Where the current fetch region's host memory ends.
-    uintptr_t fetchOffset = 0;  // nextWord less the PC.
-    int32_t cyclesLeft = 0;     // The budget is spent at 0 or less.
-    CpuFlagsNzc flagsNzc;
-    bool flagV = false;
+    int64_t cyclesLeft = 0;  // The budget is spent at 0 or less.
+    Opcode opcode = 0;
+
+    size_t Field(RegField field) const {
+        return (opcode >> static_cast<int>(field)) % CPU_REGISTERS_PER_BANK;
+    }
+    uint32_t& DataReg(RegField field) const { return g_CpuContext.registers[Field(field)]; }
+    uint32_t& AddrReg(RegField field) const {
+        return g_CpuContext.registers[CPU_REGISTERS_PER_BANK + Field(field)];
+    }
+
+    // The constant 1-8 in bits 11-9, where 8 is written as 0.
+    uint32_t QuickValue() const { return (Field(RegField::High) - 1) % CPU_REGISTERS_PER_BANK + 1; }
 };
 
-inline constinit CpuInterpreter g_CpuInterpreter;
+// Most instructions set N and Z and few read them, so they are kept as the last result, sign-extended.
+// N is its sign and Z looks only at its low half, which lets both be set at once.
+struct CpuFlagsNzc {
+    int64_t result = 0;
+    bool carry = false;
 
-inline constexpr auto& g_CpuNextWord = g_CpuInterpreter.nextWord;
-inline constexpr auto& g_CpuFetchEnd = g_CpuInterpreter.fetchEnd;
-inline constexpr auto& g_CpuFetchOffset = g_CpuInterpreter.fetchOffset;
-inline constexpr auto& g_CpuCyclesLeft = g_CpuInterpreter.cyclesLeft;
-inline constexpr auto& g_CpuFlagsNzc = g_CpuInterpreter.flagsNzc;
-inline constexpr auto& g_CpuFlagV = g_CpuInterpreter.flagV;
+    bool Negative() const { return result < 0; }
+    bool Zero() const { return static_cast<uint32_t>(result) == 0; }
+    void SetNz(bool negative, bool zero) { result = (negative ? INT64_MIN : 0) | !zero; }
+    void SetZero(bool zero) { SetNz(Negative(), zero); }
+};
+
+// N, Z, V and C. X is in the context.
+struct CpuFlags {
+    [[no_unique_address]] CpuFlagsNzc nzc;  // V may use its padding, so that one store clears V and C.
+    bool overflow = false;
+};
+
+inline constinit CpuCore g_CpuCore;
+inline constinit CpuFlags g_CpuFlags;
+
+inline constexpr auto& g_CpuNextWord = g_CpuCore.nextWord;
+inline constexpr auto& g_CpuCyclesLeft = g_CpuCore.cyclesLeft;
+inline constexpr auto& g_CpuFlagsNzc = g_CpuFlags.nzc;
+inline constexpr auto& g_CpuFlagV = g_CpuFlags.overflow;
 inline constexpr auto& g_CpuRegisters = g_CpuContext.registers;
 inline constexpr auto& g_CpuSp = g_CpuRegisters.back();
 
 enum CpuVector : uint8_t {
+    VEC_RESET_SSP = 0,
+    VEC_RESET_PC = 1,
     VEC_BUS_ERROR = 2,
     VEC_ADDRESS_ERROR = 3,
     VEC_ILLEGAL = 4,
@@ -74,6 +97,12 @@ constexpr int BITS_OF = sizeof(T) * CHAR_BIT;
 template <typename T>
 constexpr bool IS_LONG = sizeof(T) == CPU_LONG_BYTES;
 constexpr int CPU_WORD_BITS = BITS_OF<uint16_t>;
+
+// The one of three alternatives that suits T.
+template <typename T, typename Byte, typename Word, typename Long>
+constexpr auto BySize(Byte forByte, Word forWord, Long forLong) {
+    return std::get<std::countr_zero(sizeof(T))>(std::tuple(forByte, forWord, forLong));
+}
 
 template <typename T>
 constexpr std::make_signed_t<T> AsSigned(T value) {
@@ -111,15 +140,14 @@ void StoreHost(void* host, T value) {
 }
 
 inline uint8_t Cpu_PackCcr() {
-    return g_CpuXFlag * CPU_SR_EXTEND + g_CpuFlagsNzc.negative * CPU_SR_NEGATIVE +
-           g_CpuFlagsNzc.zero * CPU_SR_ZERO + g_CpuFlagV * CPU_SR_OVERFLOW +
+    return g_CpuXFlag * CPU_SR_EXTEND + g_CpuFlagsNzc.Negative() * CPU_SR_NEGATIVE +
+           g_CpuFlagsNzc.Zero() * CPU_SR_ZERO + g_CpuFlagV * CPU_SR_OVERFLOW +
            g_CpuFlagsNzc.carry * CPU_SR_CARRY;
 }
 
 inline void Cpu_UnpackCcr(uint16_t ccr) {
     g_CpuXFlag = ccr & CPU_SR_EXTEND;
-    g_CpuFlagsNzc.negative = ccr & CPU_SR_NEGATIVE;
-    g_CpuFlagsNzc.zero = ccr & CPU_SR_ZERO;
+    g_CpuFlagsNzc.SetNz(ccr & CPU_SR_NEGATIVE, ccr & CPU_SR_ZERO);
     g_CpuFlagV = ccr & CPU_SR_OVERFLOW;
     g_CpuFlagsNzc.carry = ccr & CPU_SR_CARRY;
 }
@@ -127,30 +155,37 @@ inline void Cpu_UnpackCcr(uint16_t ccr) {
 // Sets N and Z from a result, and hands the result on.
 template <typename T>
 T Cpu_SetFlags(T result, bool overflow = false, bool carry = false) {
-    g_CpuFlagsNzc = {.negative = AsSigned(result) < 0, .zero = result == 0, .carry = carry};
+    g_CpuFlagsNzc.result = AsSigned(result);
+    g_CpuFlagsNzc.carry = carry;
     g_CpuFlagV = overflow;
     return result;
 }
 
-inline void Cpu_Charge(int32_t cycles) {
-    g_CpuCyclesLeft -= cycles;
+// Calls code that works on g_CpuCore. Taking the copy back spares the handler from saving host registers.
+template <typename Function, typename... Arguments>
+auto Cpu_OutOfLine(CpuCore& cpu, Function function, Arguments... arguments) {
+    g_CpuCore = cpu;
+    if constexpr (std::is_void_v<decltype(function(arguments...))>) {
+        function(arguments...);
+        cpu = g_CpuCore;
+    } else {
+        const auto result = function(arguments...);
+        cpu = g_CpuCore;
+        return result;
+    }
 }
 
-// The cycles used are always the budget less those left and those parked. These two keep that sum.
+inline void Cpu_Charge(CpuCore& cpu, int32_t cycles) {
+    cpu.cyclesLeft -= cycles;
+}
+
+inline int32_t Cpu_CyclesUsed(const CpuCore& cpu) {
+    return g_CpuSliceBudget - cpu.cyclesLeft - g_CpuParkedCycles;
+}
 
 // Makes the slice pause after the current instruction. Cpu_OutOfCycles gives the cycles back.
-inline void Cpu_ParkCycles() {
-    if (g_CpuCyclesLeft <= 0) return;
-    g_CpuParkedCycles += g_CpuCyclesLeft;
-    g_CpuCyclesLeft = 0;
-}
-
-// Makes the slice end after the current instruction.
-inline void Cpu_DropBudget() {
-    g_CpuCyclesLeft -= g_CpuSliceBudget;
-    g_CpuSliceBudget = 0;
-}
-
-inline int32_t Cpu_CyclesUsed() {
-    return g_CpuSliceBudget - g_CpuCyclesLeft - g_CpuParkedCycles;
+inline void Cpu_ParkCycles(CpuCore& cpu) {
+    if (cpu.cyclesLeft <= 0) return;
+    g_CpuParkedCycles += cpu.cyclesLeft;
+    cpu.cyclesLeft = 0;
 }

@@ -1,6 +1,6 @@
 #include "cpu/memory.h"
 
-#include <algorithm>
+#include "cpu/fetch.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void CallOut(Call call) {
     g_CpuSavedCycles = g_CpuCyclesLeft - 1;
     g_CpuSavedFetchOffset = g_CpuFetchOffset;
     g_CpuSavedInstrPtr = g_CpuNextWord;
-    call(g_CpuCycleCounter + Cpu_CyclesUsed());
+    call(g_CpuCycleCounter + Cpu_CyclesUsed(g_CpuCore));
     g_CpuCyclesLeft = g_CpuSavedCycles + 1;
     Cpu_CheckBusErrorRequest();
 }
@@ -101,7 +101,7 @@ bool WriteLongMatches(const MemRegion* list, uint32_t address, uint32_t value) {
 }
 
 template <typename T>
-void WriteList(const MemRegion* list, uint32_t fullAddress, T value) {
+T WriteList(const MemRegion* list, uint32_t fullAddress, T value) {
     const uint32_t address = BeginAccess<T>(fullAddress);
     g_CpuWriteMatch = nullptr;
     if constexpr (!IS_LONG<T>) {
@@ -110,27 +110,33 @@ void WriteList(const MemRegion* list, uint32_t fullAddress, T value) {
         WriteMatches<uint16_t>(list, (address + CPU_WORD_BYTES) & CPU_ADDRESS_MASK, value);
     }
     EndAccess();
+    return value;
 }
 
+template <typename Unit>
 RamWindow WindowOn(const MemRegion& region) {
-    return {region.host, region.low,
-            static_cast<uint32_t>(
-                std::max<int64_t>(int64_t{std::min(region.high, CPU_ADDRESS_MASK)} - region.low - 1, 0))};
+    if (region.high <= region.low) return {};
+    return {region.host, region.low, (region.high - region.low) / uint32_t{sizeof(Unit)}};
 }
 
 // Nothing can hide the first entry from a read.
+template <typename Unit>
 RamWindow ReadWindow(const MemRegion* list) {
-    return list->handler.read ? RamWindow{} : WindowOn(*list);
+    return list->handler.read ? RamWindow{} : WindowOn<Unit>(*list);
 }
 
-// A write goes to every entry that holds its address, so the plain entry must overlap no other.
+// A write goes to every entry that holds its address. So the first plain entry serves only if the entries
+// before it rise towards it and those behind it lie above it.
+template <typename Unit>
 RamWindow WriteWindow(const MemRegion* list) {
-    const MemRegion* plain = list;
-    while (plain->handler.write) ++plain;
-    for (; list->low != CPU_REGION_END; ++list) {
-        if (list != plain && list->low <= plain->high && list->high >= plain->low) return {};
+    for (; list->handler.write; ++list) {
+        if (list->high >= list[1].low || list->high < list->low) return {};
     }
-    return WindowOn(*plain);
+    const MemRegion& plain = *list;
+    while (list->low != CPU_REGION_END) {
+        if ((++list)->low <= plain.high) return {};
+    }
+    return WindowOn<Unit>(plain);
 }
 
 }  // namespace
@@ -147,16 +153,16 @@ uint32_t Cpu_ReadLong(uint32_t address) {
     return ReadList<uint32_t>(g_CpuCurrentLists.readWord, address);
 }
 
-void Cpu_WriteByte(uint32_t address, uint8_t value) {
-    WriteList(g_CpuCurrentLists.writeByte, address, value);
+uint8_t Cpu_WriteByte(uint32_t address, uint8_t value) {
+    return WriteList(g_CpuCurrentLists.writeByte, address, value);
 }
 
-void Cpu_WriteWord(uint32_t address, uint16_t value) {
-    WriteList(g_CpuCurrentLists.writeWord, address, value);
+uint16_t Cpu_WriteWord(uint32_t address, uint16_t value) {
+    return WriteList(g_CpuCurrentLists.writeWord, address, value);
 }
 
-void Cpu_WriteLong(uint32_t address, uint32_t value) {
-    WriteList(g_CpuCurrentLists.writeWord, address, value);
+uint32_t Cpu_WriteLong(uint32_t address, uint32_t value) {
+    return WriteList(g_CpuCurrentLists.writeWord, address, value);
 }
 
 void Cpu_CallResetCallback() {
@@ -164,6 +170,8 @@ void Cpu_CallResetCallback() {
 }
 
 void Cpu_OpenRamWindows() {
-    g_CpuReadWindows = {ReadWindow(g_CpuCurrentLists.readByte), ReadWindow(g_CpuCurrentLists.readWord)};
-    g_CpuWriteWindows = {WriteWindow(g_CpuCurrentLists.writeByte), WriteWindow(g_CpuCurrentLists.writeWord)};
+    g_CpuReadWindows.byte = ReadWindow<uint8_t>(g_CpuCurrentLists.readByte);
+    g_CpuReadWindows.word = ReadWindow<uint16_t>(g_CpuCurrentLists.readWord);
+    g_CpuWriteWindows.byte = WriteWindow<uint8_t>(g_CpuCurrentLists.writeByte);
+    g_CpuWriteWindows.word = WriteWindow<uint16_t>(g_CpuCurrentLists.writeWord);
 }

@@ -43,9 +43,11 @@ void Cpu_StorePlain(uint8_t* host, size_t offset, T value) {
 uint8_t Cpu_ReadByte(uint32_t address);
 uint16_t Cpu_ReadWord(uint32_t address);
 uint32_t Cpu_ReadLong(uint32_t address);
-void Cpu_WriteByte(uint32_t address, uint8_t value);
-void Cpu_WriteWord(uint32_t address, uint16_t value);
-void Cpu_WriteLong(uint32_t address, uint32_t value);
+
+// A write returns its value, so that a handler need not keep it across the call.
+uint8_t Cpu_WriteByte(uint32_t address, uint8_t value);
+uint16_t Cpu_WriteWord(uint32_t address, uint16_t value);
+uint32_t Cpu_WriteLong(uint32_t address, uint32_t value);
 
 // Calls g_CpuResetCallback, which may act on the slice as an I/O handler may.
 void Cpu_CallResetCallback();
@@ -53,26 +55,16 @@ void Cpu_CallResetCallback();
 // ---- The short cut ----
 
 // A stretch of plain memory for which the walk of one list is known to touch that memory and nothing else.
+// It is counted in units, which are bytes or words. It stops one short of the region's end, so a long fits.
 struct RamWindow {
     uint8_t* host = nullptr;
     uint32_t low = 0;
-    uint32_t span = 0;  // The region's high bound less its low bound; 0 closes the window.
-
-    // The last word is left out, so that a long always fits.
-    template <typename T>
-    bool Holds(uint32_t address) const {
-        return address - low < span && (sizeof(T) == 1 || !IsOdd(address));
-    }
+    uint32_t units = 0;
 };
 
 struct RamWindows {
     RamWindow byte;
     RamWindow word;
-
-    template <typename T>
-    const RamWindow& For() const {
-        return sizeof(T) == 1 ? byte : word;
-    }
 };
 
 inline constinit RamWindows g_CpuReadWindows;
@@ -81,47 +73,55 @@ inline constinit RamWindows g_CpuWriteWindows;
 // Derives the windows from the current lists. Needed at every slice's start and when the lists change.
 void Cpu_OpenRamWindows();
 
+// An access as its window sees it. Rotating throws an odd word address far outside, so one test does for
+// both.
 template <typename T>
-T Cpu_Read(uint32_t address) {
-    const RamWindow& window = g_CpuReadWindows.For<T>();
-    if (window.Holds<T>(address)) [[likely]] {
-        g_CpuLastAccessPc = g_CpuNextWord;
-        return Cpu_LoadPlain<T>(window.host, address - window.low);
+class WindowAccess {
+public:
+    WindowAccess(const RamWindows& windows, uint32_t address)
+        : window_(UNIT_SHIFT ? windows.word : windows.byte),
+          unit_(std::rotr(address - window_.low, UNIT_SHIFT)) {}
+
+    bool Hits() const { return unit_ < window_.units; }
+    T Load() const { return Cpu_LoadPlain<T>(window_.host, size_t{unit_} << UNIT_SHIFT); }
+    void Store(T value) const { Cpu_StorePlain(window_.host, size_t{unit_} << UNIT_SHIFT, value); }
+
+private:
+    static constexpr int UNIT_SHIFT = sizeof(T) > 1;
+
+    const RamWindow& window_;
+    uint32_t unit_;
+};
+
+template <typename T>
+T Cpu_Read(CpuCore& cpu, uint32_t address) {
+    if (const WindowAccess<T> access(g_CpuReadWindows, address); access.Hits()) [[likely]] {
+        g_CpuLastAccessPc = cpu.nextWord;
+        return access.Load();
     }
-    if constexpr (sizeof(T) == 1) {
-        return Cpu_ReadByte(address);
-    } else if constexpr (IS_LONG<T>) {
-        return Cpu_ReadLong(address);
-    } else {
-        return Cpu_ReadWord(address);
-    }
+    return Cpu_OutOfLine(cpu, BySize<T>(Cpu_ReadByte, Cpu_ReadWord, Cpu_ReadLong), address);
 }
 
 template <typename T>
-void Cpu_Write(uint32_t address, T value) {
-    const RamWindow& window = g_CpuWriteWindows.For<T>();
-    if (window.Holds<T>(address)) [[likely]] {
-        g_CpuLastAccessPc = g_CpuNextWord;
-        Cpu_StorePlain(window.host, address - window.low, value);
-    } else if constexpr (sizeof(T) == 1) {
-        Cpu_WriteByte(address, value);
-    } else if constexpr (IS_LONG<T>) {
-        Cpu_WriteLong(address, value);
-    } else {
-        Cpu_WriteWord(address, value);
+T Cpu_Write(CpuCore& cpu, uint32_t address, T value) {
+    if (const WindowAccess<T> access(g_CpuWriteWindows, address); access.Hits()) [[likely]] {
+        g_CpuLastAccessPc = cpu.nextWord;
+        access.Store(value);
+        return value;
     }
+    return Cpu_OutOfLine(cpu, BySize<T>(Cpu_WriteByte, Cpu_WriteWord, Cpu_WriteLong), address, value);
 }
 
 // The stack pointer moves only when the access has succeeded.
-inline void Cpu_PushLong(uint32_t value) {
+inline void Cpu_PushLong(CpuCore& cpu, uint32_t value) {
     const uint32_t address = g_CpuSp - CPU_LONG_BYTES;
-    Cpu_Write(address, value);
+    Cpu_Write(cpu, address, value);
     g_CpuSp = address;
 }
 
 template <typename T>
-T Cpu_Pop() {
-    const T value = Cpu_Read<T>(g_CpuSp);
+T Cpu_Pop(CpuCore& cpu) {
+    const T value = Cpu_Read<T>(cpu, g_CpuSp);
     g_CpuSp += sizeof(T);
     return value;
 }

@@ -28,30 +28,14 @@ struct OpForm {
 template <OpSize SIZE>
 using OperandOf = std::tuple_element_t<static_cast<size_t>(SIZE), std::tuple<uint8_t, uint16_t, uint32_t>>;
 
-// The register in bits 2-0, as a rule that of the effective address.
-constexpr size_t LowRegister(Opcode opcode) {
-    return opcode % CPU_REGISTERS_PER_BANK;
-}
-
-// The register in bits 11-9.
-constexpr size_t HighRegister(Opcode opcode) {
-    constexpr int SHIFT = 9;
-    return LowRegister(opcode >> SHIFT);
-}
-
-// The constant 1-8 in bits 11-9, where 8 is written as 0.
-constexpr uint32_t QuickValue(Opcode opcode) {
-    return LowRegister(HighRegister(opcode) - 1) + 1;
-}
-
 // The operand that the low six bits of the opcode name.
 template <typename T, OpForm FORM>
-T Cpu_ReadSource(Opcode opcode) {
-    return Cpu_ReadOperand<T, FORM.mode>(LowRegister(opcode));
+T Cpu_ReadSource(CpuCore& cpu) {
+    return Cpu_ReadOperand<T, FORM.mode>(cpu, RegField::Low);
 }
 
 // The address that the low six bits of the opcode name, for the instructions that want no operand there.
 template <OpForm FORM>
-uint32_t Cpu_ControlAddress(Opcode opcode) {
-    return Cpu_EffectiveAddress<uint32_t, FORM.mode>(LowRegister(opcode));
+uint32_t Cpu_ControlAddress(CpuCore& cpu) {
+    return Cpu_EffectiveAddress<uint32_t, FORM.mode>(cpu, RegField::Low);
 }

@@ -127,7 +127,7 @@ private:
 struct OpEncoding {
     uint16_t mask;
     uint16_t bits;
-    OpcodeHandler handler;
+    OpcodeEntry entry;
 };
 
 struct DecodeRow {
@@ -143,7 +143,7 @@ struct RowEncodings {
     template <size_t... INDEX>
     static constexpr auto Encode(std::index_sequence<INDEX...>) {
         return std::array{OpEncoding{FORMS[INDEX].mask, FORMS[INDEX].bits,
-                                     Select{}.template operator()<FORMS[INDEX]>()}...};
+                                     Cpu_Enter<Select{}.template operator()<FORMS[INDEX]>()>}...};
     }
 
     static constexpr auto ALL = Encode(std::make_index_sequence<FORMS.Count()>());

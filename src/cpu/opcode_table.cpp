@@ -15,9 +15,9 @@ namespace {
 // A template cannot be passed as an argument, so these wrap it in a lambda. FAMILY compiles the template once
 // for each form of the pattern; SINGLE names one handler for the whole pattern.
 #define FAMILY(pattern, modes, name) \
-    MakeDecodeRow<pattern, modes>(#name, []<OpForm FORM>() -> OpcodeHandler { return name<FORM>; })
+    MakeDecodeRow<pattern, modes>(#name, []<OpForm FORM>() -> OpHandler { return name<FORM>; })
 #define SINGLE(pattern, name) \
-    MakeDecodeRow<pattern, EA_NONE>(#name, []<OpForm>() -> OpcodeHandler { return name; })
+    MakeDecodeRow<pattern, EA_NONE>(#name, []<OpForm>() -> OpHandler { return name; })
 
 constexpr EaModeSet EA_MOVEM_TO_MEMORY = EA_CONTROL_ALTERABLE | ModeBit(EaMode::PreDecrement);
 constexpr EaModeSet EA_MOVEM_TO_REGISTERS = EA_CONTROL | ModeBit(EaMode::PostIncrement);
@@ -178,8 +178,8 @@ void Install(const OpEncoding& encoding) {
     // Counts through the bits outside the mask.
     for (Opcode free = 0; free < CPU_OPCODE_COUNT;
          free = ((free | encoding.mask) + 1) & ~Opcode{encoding.mask}) {
-        OpcodeHandler& entry = g_OpcodeHandlers[encoding.bits | free];
-        if (!entry) entry = encoding.handler;
+        OpcodeEntry& entry = g_OpcodeHandlers[encoding.bits | free];
+        if (!entry) entry = encoding.entry;
     }
 }
 
@@ -191,6 +191,6 @@ std::span<const DecodeRow> Cpu_DecodeMap() {
 
 int Cpu_BuildOpcodeTable() {
     for (const DecodeRow& row : Cpu_DecodeMap()) std::ranges::for_each(row.encodings, Install);
-    std::ranges::replace(g_OpcodeHandlers, OpcodeHandler{}, &Cpu_OpIllegal);
+    std::ranges::replace(g_OpcodeHandlers, OpcodeEntry{}, &Cpu_Enter<Cpu_OpIllegal>);
     return 0;
 }

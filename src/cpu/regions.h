@@ -11,7 +11,7 @@
 // between slices, and the core need not be told.
 constexpr uint32_t CPU_BYTE_SWIZZLE = 1;
 
-// The 68000 has 24 address lines.
+// The 68000 has 24 address lines, and no region reaches beyond them.
 constexpr uint32_t CPU_ADDRESS_MASK = 0xFFFFFF;
 
 // The low bound of the entry that ends a list. A default-constructed entry is such an end.

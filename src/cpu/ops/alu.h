@@ -8,33 +8,33 @@ enum class AluOp { Add, Sub, Cmp, And, Or, Eor, Addx, Subx, Abcd, Sbcd };
 template <typename T>
 T Alu_Add(T destination, T source) {
     T sum;
-    std::make_signed_t<T> signedSum;
-    const bool overflow = __builtin_add_overflow(AsSigned(destination), AsSigned(source), &signedSum);
     const bool carry = __builtin_add_overflow(destination, source, &sum);
     g_CpuXFlag = carry;
-    return Cpu_SetFlags(sum, overflow, carry);
+    return Cpu_SetFlags(sum, AsSigned<T>((destination ^ sum) & (source ^ sum)) < 0, carry);
 }
 
 template <typename T>
 T Alu_Compare(T destination, T source) {
-    std::make_signed_t<T> difference;
-    const bool overflow = __builtin_sub_overflow(AsSigned(destination), AsSigned(source), &difference);
-    return Cpu_SetFlags(static_cast<T>(difference), overflow, destination < source);
+    T difference;
+    const bool borrow = __builtin_sub_overflow(destination, source, &difference);
+    return Cpu_SetFlags(difference, AsSigned<T>((destination ^ source) & (destination ^ difference)) < 0,
+                        borrow);
 }
 
 template <typename T>
 T Alu_Subtract(T destination, T source) {
-    g_CpuXFlag = destination < source;
-    return Alu_Compare(destination, source);
+    const T difference = Alu_Compare(destination, source);
+    g_CpuXFlag = g_CpuFlagsNzc.carry;
+    return difference;
 }
 
 // The operations that take X in work on one part of a longer number, so they never set Z: it stays set only
 // if every part is zero.
 template <typename T>
 T Alu_SetChainFlags(T result, bool overflow, bool carry) {
-    const bool wasZero = g_CpuFlagsNzc.zero;
+    const bool wasZero = g_CpuFlagsNzc.Zero();
     Cpu_SetFlags(result, overflow, carry);
-    g_CpuFlagsNzc.zero &= wasZero;
+    if (!wasZero) g_CpuFlagsNzc.SetZero(false);
     g_CpuXFlag = carry;
     return result;
 }
@@ -93,11 +93,11 @@ T Alu_Compute(T destination, T source) {
 
 // Combines the operand that MODE and `reg` name with `source`. A comparison writes nothing back.
 template <AluOp OP, EaMode MODE, typename T>
-void Alu_Apply(size_t reg, T source) {
+void Alu_Apply(CpuCore& cpu, RegField reg, T source) {
     if constexpr (OP == AluOp::Cmp) {
-        Alu_Compute<OP>(Cpu_ReadOperand<T, MODE>(reg), source);
+        Alu_Compute<OP>(Cpu_ReadOperand<T, MODE>(cpu, reg), source);
     } else {
-        Cpu_ModifyOperand<T, MODE>(reg,
+        Cpu_ModifyOperand<T, MODE>(cpu, reg,
                                    [source](T destination) { return Alu_Compute<OP>(destination, source); });
     }
 }

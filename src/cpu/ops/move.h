@@ -9,7 +9,8 @@ constexpr int32_t MOVE_BASE_CYCLES = 4;
 // the next opcode before it writes, as the processor does: code that overwrites the instruction right behind
 // itself still runs the old one.
 template <OpForm FORM, typename T>
-Opcode MoveOperand(Opcode opcode) {
+void MoveOperand(CpuCore& cpu) {
+    constexpr bool TO_MEMORY = FORM.destination != EaMode::DataReg;
     constexpr int32_t SOURCE_TIME = EA_CYCLES<T>[FORM.mode];
     // The decrement of a destination is hidden behind the read.
     constexpr int32_t DESTINATION_TIME =
@@ -17,62 +18,67 @@ Opcode MoveOperand(Opcode opcode) {
     // A long is timed by its first word.
     constexpr int32_t SECOND_WORD = IS_LONG<T> ? CPU_BUS_GRID : 0;
 
-    Cpu_Charge(RoundUpToGrid(SOURCE_TIME) - SECOND_WORD);
-    const T value = Cpu_ReadSource<T, FORM>(opcode);
-    Cpu_Charge(RoundUpToGrid(DESTINATION_TIME));
-    const EaOperand<T, FORM.destination> destination(HighRegister(opcode));
-    Cpu_SavePrefetch();
-    destination.Write(value);
+    Cpu_Charge(cpu, RoundUpToGrid(SOURCE_TIME) - SECOND_WORD);
+    const T value = Cpu_ReadSource<T, FORM>(cpu);
+    Cpu_Charge(cpu, RoundUpToGrid(DESTINATION_TIME));
+    const EaOperand<T, FORM.destination> destination(cpu, RegField::High);
+    if constexpr (TO_MEMORY) Cpu_SavePrefetch(cpu);
+    Cpu_SetFlags(destination.Write(value));
     destination.Release();
-    Cpu_SetFlags(value);
-    return Cpu_FinishPrefetched(MOVE_BASE_CYCLES + SECOND_WORD,
-                                MOVE_BASE_CYCLES + SOURCE_TIME + DESTINATION_TIME);
+    Cpu_FinishSplit(cpu, MOVE_BASE_CYCLES + SECOND_WORD, MOVE_BASE_CYCLES + SOURCE_TIME + DESTINATION_TIME);
+
+    // The prefetched word matters only if this write has changed it, or the machine may before the next
+    // slice.
+    if (cpu.cyclesLeft <= 0 || (TO_MEMORY && g_CpuPrefetchWord != Cpu_PeekWord(cpu))) [[unlikely]] {
+        if constexpr (!TO_MEMORY) Cpu_SavePrefetch(cpu);
+        Cpu_UsePrefetch(cpu);
+    }
 }
 
 template <OpForm FORM, typename T>
-Opcode MoveToAddressRegister(Opcode opcode) {
-    const uint32_t value = SignExtend(Cpu_ReadSource<T, FORM>(opcode));
-    g_CpuAddrRegs[HighRegister(opcode)] = value;
-    return Cpu_FinishRounded(MOVE_BASE_CYCLES + EA_CYCLES<T>[FORM.mode]);
+void MoveToAddressRegister(CpuCore& cpu) {
+    const uint32_t value = SignExtend(Cpu_ReadSource<T, FORM>(cpu));
+    cpu.AddrReg(RegField::High) = value;
+    Cpu_FinishRounded(cpu, MOVE_BASE_CYCLES + EA_CYCLES<T>[FORM.mode]);
 }
 
 // clang-format off
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpMoveB  = MoveOperand<FORM, uint8_t>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpMoveW  = MoveOperand<FORM, uint16_t>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpMoveL  = MoveOperand<FORM, uint32_t>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpMoveaW = MoveToAddressRegister<FORM, uint16_t>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpMoveaL = MoveToAddressRegister<FORM, uint32_t>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpMoveB  = MoveOperand<FORM, uint8_t>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpMoveW  = MoveOperand<FORM, uint16_t>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpMoveL  = MoveOperand<FORM, uint32_t>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpMoveaW = MoveToAddressRegister<FORM, uint16_t>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpMoveaL = MoveToAddressRegister<FORM, uint32_t>;
 // clang-format on
 
-inline Opcode Cpu_OpMoveq(Opcode opcode) {
-    g_CpuDataRegs[HighRegister(opcode)] = Cpu_SetFlags(SignExtend<uint8_t>(opcode));
-    return Cpu_FinishRounded(MOVE_BASE_CYCLES);
+inline void Cpu_OpMoveq(CpuCore& cpu) {
+    cpu.DataReg(RegField::High) = Cpu_SetFlags(SignExtend<uint8_t>(cpu.opcode));
+    Cpu_FinishRounded(cpu, MOVE_BASE_CYCLES);
 }
 
 template <OpForm FORM>
-Opcode Cpu_OpLea(Opcode opcode) {
+void Cpu_OpLea(CpuCore& cpu) {
     // The manual has 12 for d8(An,Xn).
     constexpr CyclesByMode CYCLES{{0, 0, 4, 0, 0, 8, 16, 8, 12, 8, 12, 0}};
-    const uint32_t address = Cpu_ControlAddress<FORM>(opcode);
-    g_CpuAddrRegs[HighRegister(opcode)] = address;
-    return Cpu_FinishRounded(CYCLES[FORM.mode]);
+    const uint32_t address = Cpu_ControlAddress<FORM>(cpu);
+    cpu.AddrReg(RegField::High) = address;
+    Cpu_FinishRounded(cpu, CYCLES[FORM.mode]);
 }
 
 template <OpForm FORM>
-Opcode Cpu_OpPea(Opcode opcode) {
+void Cpu_OpPea(CpuCore& cpu) {
     constexpr CyclesByMode CYCLES{{0, 0, 12, 0, 0, 16, 20, 16, 20, 16, 20, 0}};
-    Cpu_PushLong(Cpu_ControlAddress<FORM>(opcode));
-    return Cpu_FinishRounded(CYCLES[FORM.mode]);
+    Cpu_PushLong(cpu, Cpu_ControlAddress<FORM>(cpu));
+    Cpu_FinishRounded(cpu, CYCLES[FORM.mode]);
 }
 
 // Dx,Dy or Ax,Ay or Dx,Ay
 template <OpForm FORM>
-Opcode Cpu_OpExg(Opcode opcode) {
+void Cpu_OpExg(CpuCore& cpu) {
     constexpr int32_t CYCLES = 6;
     constexpr uint16_t Y_IS_ADDRESS = 0x0008;
     constexpr uint16_t MIXED_BANKS = 0x0080;
     const auto yBank = FORM.Has(Y_IS_ADDRESS) ? g_CpuAddrRegs : g_CpuDataRegs;
     const auto xBank = FORM.Has(MIXED_BANKS) ? g_CpuDataRegs : yBank;
-    std::swap(xBank[HighRegister(opcode)], yBank[LowRegister(opcode)]);
-    return Cpu_FinishRounded(CYCLES);
+    std::swap(xBank[cpu.Field(RegField::High)], yBank[cpu.Field(RegField::Low)]);
+    Cpu_FinishRounded(cpu, CYCLES);
 }

@@ -45,8 +45,8 @@ T Shift_RotateThroughX(T value, unsigned count) {
 }
 
 template <ShiftOp OP, EaMode MODE, typename T>
-void Shift_Apply(size_t reg, unsigned count) {
-    Cpu_ModifyOperand<T, MODE>(reg, [count](T value) {
+void Shift_Apply(CpuCore& cpu, RegField reg, unsigned count) {
+    Cpu_ModifyOperand<T, MODE>(cpu, reg, [count](T value) {
         using enum ShiftOp;
         if constexpr (OP == Asl || OP == Lsl) return Shift_Left<OP == Asl>(value, count);
         if constexpr (OP == Asr || OP == Lsr) return Shift_Right<OP == Asr>(value, count);
@@ -56,7 +56,7 @@ void Shift_Apply(size_t reg, unsigned count) {
 }
 
 template <OpForm FORM, ShiftOp OP>
-Opcode ShiftOrRotate(Opcode opcode) {
+void ShiftOrRotate(CpuCore& cpu) {
     using T = OperandOf<FORM.size>;
     constexpr int32_t BASE_CYCLES = InstructionTimes{.toRegister = {6, 8}, .toMemory = {8}}.For<T>(FORM.mode);
     constexpr int32_t STEP_CYCLES = 2;
@@ -64,26 +64,26 @@ Opcode ShiftOrRotate(Opcode opcode) {
     constexpr uint32_t COUNT_MODULUS = 64;
 
     if constexpr (FORM.mode != EaMode::DataReg) {
-        Shift_Apply<OP, FORM.mode, T>(LowRegister(opcode), 1);
-        return Cpu_FinishRounded(BASE_CYCLES);
+        Shift_Apply<OP, FORM.mode, T>(cpu, RegField::Low, 1);
+        Cpu_FinishRounded(cpu, BASE_CYCLES);
     } else if constexpr (FORM.Has(COUNT_IN_REGISTER)) {
-        const uint32_t count = g_CpuDataRegs[HighRegister(opcode)] % COUNT_MODULUS;
-        Shift_Apply<OP, FORM.mode, T>(LowRegister(opcode), count);
-        Cpu_Charge(STEP_CYCLES * count);
-        return Cpu_FinishRounded(BASE_CYCLES);
+        const uint32_t count = cpu.DataReg(RegField::High) % COUNT_MODULUS;
+        Shift_Apply<OP, FORM.mode, T>(cpu, RegField::Low, count);
+        Cpu_Charge(cpu, STEP_CYCLES * count);
+        Cpu_FinishRounded(cpu, BASE_CYCLES);
     } else {
-        Shift_Apply<OP, FORM.mode, T>(LowRegister(opcode), QuickValue(opcode));
-        return Cpu_FinishRounded(BASE_CYCLES + STEP_CYCLES * QuickValue(opcode));
+        Shift_Apply<OP, FORM.mode, T>(cpu, RegField::Low, cpu.QuickValue());
+        Cpu_FinishRounded(cpu, BASE_CYCLES + STEP_CYCLES * cpu.QuickValue());
     }
 }
 
 // clang-format off
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpAsl  = ShiftOrRotate<FORM, ShiftOp::Asl>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpAsr  = ShiftOrRotate<FORM, ShiftOp::Asr>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpLsl  = ShiftOrRotate<FORM, ShiftOp::Lsl>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpLsr  = ShiftOrRotate<FORM, ShiftOp::Lsr>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpRol  = ShiftOrRotate<FORM, ShiftOp::Rol>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpRor  = ShiftOrRotate<FORM, ShiftOp::Ror>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpRoxl = ShiftOrRotate<FORM, ShiftOp::Roxl>;
-template <OpForm FORM> constexpr OpcodeHandler Cpu_OpRoxr = ShiftOrRotate<FORM, ShiftOp::Roxr>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpAsl  = ShiftOrRotate<FORM, ShiftOp::Asl>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpAsr  = ShiftOrRotate<FORM, ShiftOp::Asr>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpLsl  = ShiftOrRotate<FORM, ShiftOp::Lsl>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpLsr  = ShiftOrRotate<FORM, ShiftOp::Lsr>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpRol  = ShiftOrRotate<FORM, ShiftOp::Rol>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpRor  = ShiftOrRotate<FORM, ShiftOp::Ror>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpRoxl = ShiftOrRotate<FORM, ShiftOp::Roxl>;
+template <OpForm FORM> constexpr OpHandler Cpu_OpRoxr = ShiftOrRotate<FORM, ShiftOp::Roxr>;
 // clang-format on
