@@ -18,6 +18,9 @@ constexpr COLORREF PERIWINKLE = 0x9898FF;
 constexpr COLORREF LAVENDER = 0xC8C8FF;
 constexpr COLORREF WHITE = 0xFFFFFF;
 
+constexpr COLORREF STEEL = 0x9090B8;
+constexpr COLORREF SILVER = 0xE8E8F8;
+
 constexpr int SMALL_ICON_SIZE = 16;
 
 Ink Downwards(const Box& box, COLORREF top, COLORREF bottom) {
@@ -58,7 +61,7 @@ constexpr int FLOPPY_WIDTH = 200;
 constexpr int FLOPPY_HEIGHT = 210;
 constexpr Box FLOPPY_LABEL = {26, 10, 174, 122};
 constexpr Box FLOPPY_SLIDE = {40, 140, 170, 208};
-constexpr Box FLOPPY_SHUTTER = {42, 142, 142, 209};
+constexpr Box FLOPPY_SHUTTER = {42, 142, 142, 208};
 constexpr Box FLOPPY_WINDOW = {58, 151, 82, 199};
 constexpr float FLOPPY_MIDDLE = FLOPPY_WIDTH / 2.0F;
 
@@ -127,7 +130,7 @@ Bitmap Artwork_Floppy() {
     drawing.Glow(Shape_Box(FLOPPY_LABEL, 5), NIGHT, 4);
     DrawFloppyLabel(drawing);
     drawing.Fill(Shape_Box(FLOPPY_SLIDE, 4), DUSK);
-    drawing.Fill(FloppyShutter(), Ink({42, 142}, 0xE8E8F8, {142, 209}, 0x8888B0));
+    drawing.Fill(FloppyShutter(), Rightwards(FLOPPY_SHUTTER, SILVER, STEEL));
     drawing.Fill(Shape_Rim(FloppyShutter(), 1), LAVENDER);
     drawing.Fill(FloppyArrow(), SLATE);
     return drawing.Picture();
