@@ -19,10 +19,6 @@ constexpr uint16_t Bytes_ReadLittle16(std::span<const uint8_t> bytes, size_t off
     return static_cast<uint16_t>(bytes[offset + 1] << 8 | bytes[offset]);
 }
 
-constexpr uint32_t Bytes_ReadLittle32(std::span<const uint8_t> bytes, size_t offset) {
-    return uint32_t{Bytes_ReadLittle16(bytes, offset + 2)} << 16 | Bytes_ReadLittle16(bytes, offset);
-}
-
 inline void Bytes_AppendBig16(std::vector<uint8_t>& bytes, uint16_t value) {
     bytes.push_back(static_cast<uint8_t>(value >> 8));
     bytes.push_back(static_cast<uint8_t>(value));

@@ -17,7 +17,7 @@ constexpr uint16_t BLOCK_SAMPLES = 512;
 // percent fast. With this block they are surely early, 5 ms for 5.8, and the callback sleeps for the rest.
 constexpr uint16_t CLOCKLESS_BLOCK_SAMPLES = 256;
 constexpr std::chrono::milliseconds LONGEST_CATCH_UP{40};
-constexpr std::chrono::milliseconds STOPPED_NAP{20};
+constexpr std::chrono::milliseconds SHORTEST_NAP{5};  // Waking up costs more than the block does.
 
 // Shared with the device's thread, under g_Mutex.
 struct Voice {
@@ -42,15 +42,10 @@ void FillBlock(void*, uint8_t* stream, int bytes) {
     if (!g_Voice.playing || g_Voice.muted) std::ranges::fill(block, 0);
 }
 
-bool IsPlaying() {
-    const std::lock_guard lock(g_Mutex);
-    return g_Voice.playing;
-}
-
 void FillBlockOnTime(void* context, uint8_t* stream, int bytes) {
     const nanoseconds now = Host_Now();
-    g_NextBlockTime = IsPlaying() ? std::max(g_NextBlockTime, now - LONGEST_CATCH_UP) : now + STOPPED_NAP;
-    Host_Sleep(g_NextBlockTime - now);
+    g_NextBlockTime = std::max(g_NextBlockTime, now - LONGEST_CATCH_UP);
+    if (g_NextBlockTime - now > SHORTEST_NAP) Host_Sleep(g_NextBlockTime - now);
     g_NextBlockTime += nanoseconds(std::chrono::seconds(CLOCKLESS_BLOCK_SAMPLES)) / HOST_SAMPLE_RATE;
     FillBlock(context, stream, bytes);
 }

@@ -114,8 +114,13 @@ void ReclaimFocus() {
     if (inView && (flags & SDL_WINDOW_MOUSE_FOCUS)) SDL_SetWindowInputFocus(SdlDisplay_Window());
 }
 
-void Gather() {
-    for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
+// Waits for the first event only.
+void Gather(milliseconds timeout) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count()))) {
+        do Translate(event);
+        while (SDL_PollEvent(&event));
+    }
     ReclaimFocus();
     g_NextPoll = Host_Now() + POLL_INTERVAL;
 }
@@ -123,7 +128,7 @@ void Gather() {
 }  // namespace
 
 std::optional<HostEvent> Host_PollEvent() {
-    if (g_Events.empty() && Host_Now() >= g_NextPoll) Gather();
+    if (g_Events.empty() && Host_Now() >= g_NextPoll) Gather({});
     if (g_Events.empty()) return std::nullopt;
     const HostEvent event = g_Events.front();
     g_Events.pop_front();
@@ -131,9 +136,7 @@ std::optional<HostEvent> Host_PollEvent() {
 }
 
 void Host_WaitForEvent(milliseconds timeout) {
-    if (!g_Events.empty()) return;
-    if (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count()))) Translate(event);
-    Gather();
+    if (g_Events.empty()) Gather(timeout);
 }
 
 void Host_ShowPointer(bool shown) {
