@@ -59,7 +59,7 @@ run_demo() {
 # stop_on PAGE
 stop_on() {
     press F12
-    wait_until is_lit "$1"
+    wait_until is_only_lit "$1"
 }
 
 quit_program() {

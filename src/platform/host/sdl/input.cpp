@@ -148,6 +148,9 @@ void Host_WarpPointer(POINT position) {
     if (g_Captured || g_Absence) return;
     const POINT inWindow = SdlDisplay_ToWindow(position);
     SDL_WarpMouseInWindow(SdlDisplay_Window(), inWindow.x, inWindow.y);
+    // SDL reports this as motion, and also its own jump back to where the pointer was when it was captured.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_MOUSEMOTION);
 }
 
 void Host_CaptureMouse(bool captured) {
