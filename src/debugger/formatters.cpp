@@ -208,7 +208,7 @@ std::string Dis_OpMovec(std::string_view name) {
 // ---- Lines 5 to 7 ----
 
 std::string Dis_OpQuick(std::string_view name) {
-    return Line(Sized(name), {Format("#%u", QuickValue(g_DisOpcode.value)), Ea()});
+    return Line(Sized(name), {Format("#%u", g_DisOpcode.QuickValue()), Ea()});
 }
 
 std::string Dis_OpSccDbcc(std::string_view name) {
@@ -275,7 +275,7 @@ std::string Dis_OpAndToEa(std::string_view name) {
 
 std::string Dis_OpShiftReg(std::string_view) {
     const std::string count =
-        g_DisOpcode.Bit(COUNT_IN_REGISTER_BIT) ? Dx() : Format("#$%X", QuickValue(g_DisOpcode.value));
+        g_DisOpcode.Bit(COUNT_IN_REGISTER_BIT) ? Dx() : Format("#$%X", g_DisOpcode.QuickValue());
     return Line(Sized(ShiftName(g_DisOpcode.Bits(4, 3))), {count, Dy()});
 }
 
