@@ -35,6 +35,9 @@ struct DisOpcode : DisWord {
 
     // Where an instruction needs an operand in memory, the two register modes encode another instruction.
     constexpr bool HasRegisterMode() const { return Mode() <= DisMode::AddrReg; }
+
+    // A constant of 1 to 8, of which 8 is stored as 0.
+    constexpr unsigned QuickValue() const { return Rx() == 0 ? 8 : Rx(); }
 };
 
 inline uint32_t g_DisAddress = 0;
