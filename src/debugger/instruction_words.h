@@ -26,7 +26,6 @@ struct DisWord {
 struct DisOpcode : DisWord {
     constexpr CpuCondition Condition() const { return static_cast<CpuCondition>(Bits(11, 8)); }
     constexpr unsigned Rx() const { return Bits(11, 9); }
-    constexpr unsigned QuickValue() const { return Rx() == 0 ? 8 : Rx(); }
     constexpr unsigned Opmode() const { return Bits(8, 6); }
     constexpr OpSize Size() const { return static_cast<OpSize>(Bits(7, 6)); }
     constexpr unsigned EaField() const { return Bits(5, 0); }
