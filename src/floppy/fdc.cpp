@@ -126,8 +126,9 @@ std::span<const uint8_t> FindSectors() {
     const DiskGeometry& geometry = g_DiskImage.geometry;
     if (g_FdcState.sector < 1 || g_FdcState.sector > geometry.sectorsPerTrack) return {};
 
-    // The head stops at track 0 whatever the register says. Port A's drive-select bits are not looked at.
-    const size_t track = std::max(g_FdcState.track, 0);
+    // The head stops at the first and at the last track, whatever the register says.
+    const size_t track = std::max(std::min(g_FdcState.track, geometry.tracks - 1), 0);
+    // Port A's drive-select bits are not looked at.
     const size_t side = geometry.sides > 1 && !(g_PsgRegs[PSG_PORT_A] & PORT_A_SIDE_0);
     const size_t trackBytes = geometry.sectorsPerTrack * DISK_SECTOR_BYTES;
     const size_t trackStart = (track * geometry.sides + side) * trackBytes;

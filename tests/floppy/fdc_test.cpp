@@ -134,8 +134,11 @@ TEST_F(FdcTest, AWildTrackStaysInsideTheClockAndTheImage) {
     Set(COMMAND, 0x11);
     EXPECT_GT(Delay(), 255 * 96000);
     Complete();
-    EXPECT_EQ(Read(0xFF, 1), 0x90);
+    SelectSide(0);
+    EXPECT_EQ(Read(0xFF, 1), 0x80);
+    EXPECT_EQ(ReadWord(BUFFER), 79 * 18);
 
+    AimDma(BUFFER, 1);
     for (const uint16_t restoreThenStepOut : {0x01, 0x60}) {
         Set(COMMAND, restoreThenStepOut);
         EXPECT_GT(Delay(), 0);
@@ -175,7 +178,6 @@ TEST_F(FdcTest, ASectorThatIsNotThereIsNotFound) {
     AimDma(BUFFER, 1);
     EXPECT_EQ(Read(0, 0), 0x90);
     EXPECT_EQ(Read(0, 10), 0x90);
-    EXPECT_EQ(Read(80, 1), 0x90);
     Insert(2);
     EXPECT_EQ(Read(0, 3), 0x90);
     Disk_Eject();

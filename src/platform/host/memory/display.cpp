@@ -37,7 +37,7 @@ std::chrono::nanoseconds Host_RefreshPeriod() {
 }
 
 void Host_Present(std::span<const uint16_t, SCREEN_PIXELS> picture) {
-    std::ranges::copy(picture, Display().window.picture.begin());
+    std::copy(picture.begin(), picture.end(), Display().window.picture.begin());
     ++Display().window.presents;
 }
 
