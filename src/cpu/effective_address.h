@@ -23,7 +23,7 @@ enum class EaMode : uint8_t {
 };
 constexpr size_t EA_MODE_COUNT = 12;
 
-// Cycles for each addressing mode, in the order above.
+// Cycles for each addressing mode, in the order above; 0 where an instruction lacks the mode.
 struct CyclesByMode {
     std::array<int32_t, EA_MODE_COUNT> cycles;
 

@@ -58,8 +58,9 @@ void Cpu_Dispatch() {
 
     CpuProgress at{g_CpuNextWord, g_CpuCyclesLeft};
     at = RunInstruction(at, prefetched ? g_CpuPrefetchWord : Cpu_WordAt(at.nextWord));
-    while (at.cyclesLeft > 0 && at.nextWord < g_CpuFetchLimit)
+    while (at.cyclesLeft > 0 && at.nextWord < g_CpuFetchLimit) {
         at = RunInstruction(at, Cpu_WordAt(at.nextWord));
+    }
     g_CpuNextWord = at.nextWord;
     g_CpuCyclesLeft = at.cyclesLeft;
 }

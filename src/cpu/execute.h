@@ -49,11 +49,15 @@ inline void Cpu_SavePrefetch(const CpuCore& cpu) {
     g_CpuPrefetchWord = Cpu_PeekWord(cpu);
 }
 
-// Makes the saved opcode the next to run. The dispatch looks for it only after a pause, so this is done just
-// where memory may hold another word by then.
+// Makes the saved opcode the next to run. The dispatch looks for it only after a pause.
 inline void Cpu_UsePrefetch(CpuCore& cpu) {
     g_CpuPrefetchPending = true;
     Cpu_ParkCycles(cpu);
+}
+
+// Whether a write may have changed the saved opcode in memory. A copy of the region's end would not show it.
+inline bool Cpu_IsPrefetchStale(const CpuCore& cpu) {
+    return g_CpuPrefetchWord != Cpu_PeekWord(cpu) || cpu.nextWord >= g_CpuFetchLimit;
 }
 
 // For an instruction that traps. The next instruction's address is stacked.

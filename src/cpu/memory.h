@@ -73,8 +73,8 @@ inline constinit RamWindows g_CpuWriteWindows;
 // Derives the windows from the current lists. Needed at every slice's start and when the lists change.
 void Cpu_OpenRamWindows();
 
-// An access as its window sees it. Rotating throws an odd word address far outside, so one test does for
-// both.
+// An access as its window sees it. The rotation throws an odd word address far outside the window, so one
+// comparison tests both the bounds and the alignment.
 template <typename T>
 class WindowAccess {
 public:

@@ -53,19 +53,23 @@ TEST_F(Execute, OnlyAMoveRunsTheOldOpcodeThatItHasOverwritten) {
         uint16_t writer;
         int32_t firstSlice;
         uint32_t expected;
+        uint32_t start = PROGRAM;
     } cases[] = {
         {"move.w d0,(a0)", 0x3080, 100, 1},
         {"move.w d0,(a0) at the slice's end", 0x3080, 4, 1},
+        {"move.w d0,(a0) at the region's end", 0x3080, 12, 1, RAM_SIZE - 8},
         {"addq.w #1,(a0)", 0x5250, 100, 2},
     };
     for (const auto& test : cases) {
-        Load({test.writer, MOVEQ_1_D1});
-        g_CpuAddrRegs[0] = PROGRAM + 2;
+        Load({});
+        Poke(test.start, {test.writer, MOVEQ_1_D1});
+        Cpu_SetPc(test.start);
+        g_CpuAddrRegs[0] = test.start + 2;
         g_CpuDataRegs[0] = MOVEQ_2_D1;
         EXPECT_EQ(RunSlice(test.firstSlice), std::max(test.firstSlice, 8)) << test.name;
         Step();
         EXPECT_EQ(g_CpuDataRegs[1], test.expected) << test.name;
-        EXPECT_EQ(Word(PROGRAM + 2), MOVEQ_2_D1);
+        EXPECT_EQ(Word(test.start + 2), MOVEQ_2_D1);
     }
 }
 

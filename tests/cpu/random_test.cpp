@@ -22,7 +22,7 @@ protected:
         std::vector<uint32_t> digests;
         for (int slice = 0; slice < SLICES; ++slice) {
             Scramble();
-            uint32_t digest = Cpu_Execute(static_cast<int32_t>(Next() % 200) - 8);
+            uint32_t digest = Cpu_Execute(static_cast<int32_t>(Next() % 300) - 8);
             for (const uint32_t value : g_CpuContext.registers) digest = digest * 31 + value;
             digests.push_back(digest + g_CpuPc * 7 + g_CpuSr * 11 + g_CpuCycleCounter * 13);
         }
@@ -48,9 +48,9 @@ private:
             Word((handler + offset) % RAM_SIZE) = Next();
             Word((pc + offset) % RAM_SIZE) = Next();
         }
-        for (uint32_t vector = 2; vector < 48; ++vector) PokeLong(vector * 4, handler);
+        for (uint32_t vector = 0; vector < 48; ++vector) PokeLong(vector * 4, handler);
 
-        Cpu_Reset();
+        ASSERT_EQ(Cpu_Reset(), CPU_RESET_DONE);
         for (uint32_t& value : g_CpuContext.registers) value = Next() % 4 ? Address() : Next();
         if (Next() % 8) Sp() = STACK;
         g_CpuInactiveSp = Address();

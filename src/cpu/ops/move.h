@@ -27,9 +27,8 @@ void MoveOperand(CpuCore& cpu) {
     destination.Release();
     Cpu_FinishSplit(cpu, MOVE_BASE_CYCLES + SECOND_WORD, MOVE_BASE_CYCLES + SOURCE_TIME + DESTINATION_TIME);
 
-    // The prefetched word matters only if this write has changed it, or the machine may before the next
-    // slice.
-    if (cpu.cyclesLeft <= 0 || (TO_MEMORY && g_CpuPrefetchWord != Cpu_PeekWord(cpu))) [[unlikely]] {
+    // The prefetch shows only if this write has changed the opcode, or if the machine may between two slices.
+    if (cpu.cyclesLeft <= 0 || (TO_MEMORY && Cpu_IsPrefetchStale(cpu))) [[unlikely]] {
         if constexpr (!TO_MEMORY) Cpu_SavePrefetch(cpu);
         Cpu_UsePrefetch(cpu);
     }
