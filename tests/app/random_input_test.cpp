@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int PASSES = 4000;
+constexpr int PASSES_PER_PAGE = 250;
+constexpr int PAGE_COUNT = 4;
 
 constexpr uint8_t KEYS[] = {VK_TAB,   VK_RETURN, VK_ESCAPE, VK_SPACE, VK_UP,   VK_DOWN, VK_LEFT,
                             VK_RIGHT, VK_HOME,   VK_END,    VK_PRIOR, VK_NEXT, VK_BACK, VK_DELETE,
@@ -71,6 +73,7 @@ TEST_P(RandomInputTest, LeavesThePagesAndTheMachineInStep) {
     std::set<int> pagesSeen;
     for (int pass = 0; pass < PASSES; pass++) {
         if (g_EmuState != EMU_STATE_GUI) Act();
+        if (g_hPage && pass % PASSES_PER_PAGE == 0) Gui_ShowPage(pass / PASSES_PER_PAGE % PAGE_COUNT);
         RunPasses();
         pagesSeen.insert(g_PageShown);
         ASSERT_EQ(g_hPage != nullptr, g_EmuPrevState == EMU_STATE_GUI) << "pass " << pass;

@@ -11,6 +11,8 @@ SCREENSHOT_OF_FAILURE=$PWD/$(basename "$0" .sh)-failure.png
 HOME=$(mktemp -d)
 export HOME XDG_CONFIG_HOME=$HOME/.config SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR
+# The desktop's libraries never free all they take. Vexil's own leaks show on the in-memory host.
+export ASAN_OPTIONS=detect_leaks=0
 SETTINGS=$XDG_CONFIG_HOME/vexil/settings.txt
 cd "$HOME"
 

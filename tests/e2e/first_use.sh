@@ -66,8 +66,8 @@ step "F11 holds the machine in reset, and it starts afresh"
 xdotool keydown F11
 wait_until shows_at 000 400 270
 xdotool keyup F11
+wait_until shows_pointer 560 420
 wait_until shows_demo
-expect shows_pointer 560 420
 expect shows_key 0
 
 step "F12, and quit"
