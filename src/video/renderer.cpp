@@ -84,15 +84,23 @@ void UpdatePairs(int entry) {
     if (entry < MEDIUM_COLOURS) g_MediumPairs.SetColour(entry, pixel);
 }
 
-using PlaneWords = std::array<uint16_t, GROUP_BYTES / 2>;
+// The four plane words of a group.
+struct PlaneWords {
+    uint16_t operator[](int plane) const {
+        uint16_t word;
+        std::memcpy(&word, bytes + plane * sizeof word, sizeof word);
+        return word;
+    }
+
+    const uint8_t* bytes;
+};
 
 // Where the plane words come from: the snapshot, or live RAM after a write to the address counter.
 struct Source {
     // Line tricks can take the position anywhere. Outside the memory there is only colour 0.
     PlaneWords Fetch() const {
-        PlaneWords words{};
-        if (position <= memory.size() - GROUP_BYTES) std::memcpy(&words, &memory[position], GROUP_BYTES);
-        return words;
+        static constexpr std::array<uint8_t, GROUP_BYTES> BLANK{};
+        return {position <= memory.size() - GROUP_BYTES ? &memory[position] : BLANK.data()};
     }
 
     std::span<const uint8_t> memory;
@@ -154,8 +162,7 @@ constexpr std::array g_GroupConverters = {ConvertGroups<0>, ConvertGroups<1>, Co
 
 struct RenderState {
     const VideoEvent* event = Video_EndEvents();  // the next to apply
-    // From the beam to that event, which is due once this is negative. Wide, so that the end of the list
-    // stays out of reach however far the cycle counter ran backwards.
+    // From the beam to that event, which is due once this is negative. The end of the list never is.
     int64_t cyclesToEvent = int64_t{event->deltaCycles} - RENDER_START_CYCLE;
     Source source = {g_ScreenSnapshot};
     uint16_t* output = nullptr;
@@ -219,7 +226,8 @@ constexpr auto g_VideoEventHandlers = [] {
 void ApplyEvent(RenderState& state) {
     const VideoEvent& event = *state.event++;
     g_VideoEventHandlers[event.code / 2](state, event);
-    state.cyclesToEvent += state.event->deltaCycles;
+    const int32_t delta = state.event->deltaCycles;
+    state.cyclesToEvent = delta == VIDEO_EVENT_END ? VIDEO_EVENT_END : state.cyclesToEvent + delta;
 }
 
 void ApplyRemainingEvents(RenderState& state) {
