@@ -54,6 +54,7 @@ struct CpuContext : CpuSnapshot {
     int32_t parkedCycles = 0;     // Set aside to make the slice pause after the current instruction.
     uint32_t fetchLow = 0;        // The current fetch region, with the PC's upper byte.
     uint32_t fetchHigh = 0;
+    bool regionsKnown = false;  // Whether that region and the RAM windows still match the lists.
     bool xFlag = false;
     uint8_t runState = 0;
     bool tracePending = false;
@@ -93,6 +94,7 @@ inline constexpr auto& g_CpuSliceBudget = g_CpuContext.sliceBudget;
 inline constexpr auto& g_CpuParkedCycles = g_CpuContext.parkedCycles;
 inline constexpr auto& g_CpuFetchLow = g_CpuContext.fetchLow;
 inline constexpr auto& g_CpuFetchHigh = g_CpuContext.fetchHigh;
+inline constexpr auto& g_CpuRegionsKnown = g_CpuContext.regionsKnown;
 inline constexpr auto& g_CpuXFlag = g_CpuContext.xFlag;
 inline constexpr auto& g_CpuRunState = g_CpuContext.runState;
 inline constexpr auto& g_CpuTracePending = g_CpuContext.tracePending;

@@ -40,6 +40,7 @@ int Cpu_Reset() {
     g_CpuInactiveSp = 0;
     g_CpuSr = RESET_SR;
     g_CpuCurrentLists = g_CpuSupervisorLists;
+    Cpu_RegionsChanged();
     Cpu_SetPc(UNLOADED_PC);
     g_CpuIrqState = CPU_IRQ_HALTED;
     if (!Cpu_FindRegion(g_CpuCurrentLists.fetch, 0)) return CPU_RESET_REFUSED;
@@ -111,6 +112,7 @@ int Cpu_SaveContext(void* buffer) {
 int Cpu_LoadContext(const void* buffer) {
     static_cast<CpuSnapshot&>(g_CpuContext) = LoadHost<CpuSnapshot>(buffer);
     g_CpuPrefetchPending = false;
+    Cpu_RegionsChanged();
     return 0;
 }
 

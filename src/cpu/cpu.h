@@ -44,6 +44,11 @@ uint32_t Cpu_Execute(int32_t cycles);
 // Enters the handler of the highest interrupt that is due, if any, and runs none of it.
 void Cpu_TakeInterruptNow();
 
+// The core remembers the regions it uses most. Call this after patching a list; a reset implies it.
+inline void Cpu_RegionsChanged() {
+    g_CpuRegionsKnown = false;
+}
+
 // Moves the PC and drops the opcode that was prefetched at the old one.
 inline void Cpu_SetPc(uint32_t pc) {
     g_CpuPc = pc;

@@ -15,6 +15,7 @@ void WriteSystemByte(uint16_t value) {
         if (lists != g_CpuCurrentLists) {
             g_CpuCurrentLists = lists;
             Cpu_OpenRamWindows();
+            Cpu_RegionsChanged();  // The fetch region lasts until the slice ends.
         }
     }
     g_CpuSr = value & CPU_SR_SYSTEM_BITS;

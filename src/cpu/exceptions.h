@@ -32,8 +32,9 @@ inline bool Cpu_IsDead() {
 
 // Level 7 cannot be masked.
 inline bool Cpu_IsInterruptDue() {
-    const int mask = (g_CpuSr & CPU_SR_INTERRUPT_MASK) >> CPU_SR_INTERRUPT_SHIFT;
-    return g_CpuIrqState >> (mask + 1) || g_CpuIrqState >> CPU_HIGHEST_LEVEL;
+    static constexpr std::array<uint8_t, CPU_HIGHEST_LEVEL + 1> LEVELS_ABOVE = {0xFE, 0xFC, 0xF8, 0xF0,
+                                                                                0xE0, 0xC0, 0x80, 0x80};
+    return g_CpuIrqState & LEVELS_ABOVE[(g_CpuSr & CPU_SR_INTERRUPT_MASK) >> CPU_SR_INTERRUPT_SHIFT];
 }
 
 // Enters the handler of the highest pending level, which must be due.

@@ -20,8 +20,12 @@ void OpenSlice(int32_t cycles) {
     g_CpuParkedCycles = 0;
     g_CpuRunState = CPU_RUN_EXECUTING;
     Cpu_UnpackCcr(g_CpuSr);
-    Cpu_LeaveFetchRegion(g_CpuPc);
-    Cpu_OpenRamWindows();
+    if (!g_CpuRegionsKnown) [[unlikely]] {
+        Cpu_LeaveFetchRegion(g_CpuPc);
+        Cpu_OpenRamWindows();
+        g_CpuRegionsKnown = true;
+    }
+    g_CpuNextWord = g_CpuPc + g_CpuFetchOffset;
 }
 
 void CloseSlice() {
@@ -78,7 +82,8 @@ bool Cpu_OutOfCycles() {
 }
 
 void StartSlice() {
-    if (!Cpu_LookupFetchRegion(g_CpuPc)) throw SliceExit{CPU_EXEC_FETCH_FAULT};
+    if (!Cpu_IsInFetchRegion(g_CpuPc) && !Cpu_LookupFetchRegion(g_CpuPc))
+        throw SliceExit{CPU_EXEC_FETCH_FAULT};
     TakeDueInterrupt();
     ArmTrace();
     Cpu_Dispatch();
@@ -101,7 +106,8 @@ uint32_t RunSlice() {
 
 }  // namespace
 
-uint32_t Cpu_Execute(int32_t cycles) {
+// Flattened, because a slice is often only a few instructions long.
+[[gnu::flatten]] uint32_t Cpu_Execute(int32_t cycles) {
     if (g_CpuIrqState & CPU_IRQ_HALTED) {
         if (Cpu_IsDead()) return CPU_EXEC_HALTED;
         g_CpuCycleCounter += cycles;

@@ -70,8 +70,12 @@ inline uint32_t Cpu_FetchDisplacement(CpuCore& cpu) {
     return SignExtend(Cpu_Fetch<uint16_t>(cpu));
 }
 
+inline bool Cpu_IsInFetchRegion(uint32_t pc) {
+    return !IsOdd(pc) && pc >= g_CpuFetchLow && pc <= g_CpuFetchHigh;
+}
+
 inline void Cpu_Jump(CpuCore& cpu, uint32_t pc) {
-    if (IsOdd(pc) || pc < g_CpuFetchLow || pc > g_CpuFetchHigh) [[unlikely]] {
+    if (!Cpu_IsInFetchRegion(pc)) [[unlikely]] {
         Cpu_OutOfLine(cpu, Cpu_LookupFetchRegion, pc);
     } else {
         cpu.nextWord = pc + g_CpuFetchOffset;

@@ -39,7 +39,7 @@ struct CpuFlagsNzc {
 
     bool Negative() const { return result < 0; }
     bool Zero() const { return static_cast<uint32_t>(result) == 0; }
-    void SetNz(bool negative, bool zero) { result = (negative ? INT64_MIN : 0) | !zero; }
+    constexpr void SetNz(bool negative, bool zero) { result = (negative ? INT64_MIN : 0) | !zero; }
     void SetZero(bool zero) { SetNz(Negative(), zero); }
 };
 
@@ -88,11 +88,20 @@ inline uint8_t Cpu_PackCcr() {
            g_CpuFlagsNzc.carry * CPU_SR_CARRY;
 }
 
+// By the low four bits of SR.
+inline constexpr auto CPU_UNPACKED_FLAGS = [] {
+    std::array<CpuFlags, CPU_SR_EXTEND> table;
+    for (size_t ccr = 0; ccr < table.size(); ++ccr) {
+        table[ccr].nzc.SetNz(ccr & CPU_SR_NEGATIVE, ccr & CPU_SR_ZERO);
+        table[ccr].nzc.carry = ccr & CPU_SR_CARRY;
+        table[ccr].overflow = ccr & CPU_SR_OVERFLOW;
+    }
+    return table;
+}();
+
 inline void Cpu_UnpackCcr(uint16_t ccr) {
     g_CpuXFlag = ccr & CPU_SR_EXTEND;
-    g_CpuFlagsNzc.SetNz(ccr & CPU_SR_NEGATIVE, ccr & CPU_SR_ZERO);
-    g_CpuFlagV = ccr & CPU_SR_OVERFLOW;
-    g_CpuFlagsNzc.carry = ccr & CPU_SR_CARRY;
+    g_CpuFlags = CPU_UNPACKED_FLAGS[ccr % CPU_UNPACKED_FLAGS.size()];
 }
 
 // Sets N and Z from a result, and hands the result on.

@@ -37,16 +37,22 @@ bool HoldsLong(const MemRegion& region, uint32_t address) {
     return address + CPU_WORD_BYTES <= region.high;
 }
 
+// Out of line, so that a read of the ROM does not pay for the registers that a call must save.
 template <typename T>
-T ReadRegion(const MemRegion& region, uint32_t address) {
+[[gnu::noinline]] T ReadHandler(const MemRegion& region, uint32_t address) {
     const MemReadHandler read = region.handler.read;
-    if (!read) return Cpu_LoadPlain<T>(region.host, address - region.low);
     T value = 0;
     CallOut([&](int32_t time) {
         value = static_cast<T>(read(address, region, time));
         if constexpr (IS_LONG<T>) value = JoinWords(value, read(address + CPU_WORD_BYTES, region, time));
     });
     return value;
+}
+
+template <typename T>
+T ReadRegion(const MemRegion& region, uint32_t address) {
+    if (region.handler.read) return ReadHandler<T>(region, address);
+    return Cpu_LoadPlain<T>(region.host, address - region.low);
 }
 
 template <typename T>

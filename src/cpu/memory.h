@@ -13,10 +13,12 @@ constexpr T CPU_OPEN_BUS = std::numeric_limits<T>::max();
 // The first entry from `list` on that holds the 24-bit address, or null.
 template <typename Region>
 const Region* Cpu_FindRegion(const Region* list, uint32_t address) {
-    for (; list->low != CPU_REGION_END; ++list) {
-        if (address <= list->high && address >= list->low) return list;
+    // Only an entry that ends above the address can hold it, and the list's end is such an entry.
+    for (;; ++list) {
+        if (address > list->high) continue;
+        if (address >= list->low) return list;
+        if (list->low == CPU_REGION_END) return nullptr;
     }
-    return nullptr;
 }
 
 inline void Cpu_CheckAlignment(uint32_t address) {
@@ -70,7 +72,7 @@ struct RamWindows {
 inline constinit RamWindows g_CpuReadWindows;
 inline constinit RamWindows g_CpuWriteWindows;
 
-// Derives the windows from the current lists. Needed at every slice's start and when the lists change.
+// Derives the windows from the current lists. Needed whenever those have changed.
 void Cpu_OpenRamWindows();
 
 // An access as its window sees it. The rotation throws an odd word address far outside the window, so one

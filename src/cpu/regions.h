@@ -8,13 +8,13 @@
 // Host memory holds each 68000 word as one little-endian 16-bit value, so the byte at address A lies at
 // A ^ CPU_BYTE_SWIZZLE. A plain region starts at an even address and its memory consists of whole words.
 // The core touches no other host memory, so a region needs no guard area. Entries may be patched in place
-// between slices, and the core need not be told.
+// between slices: see Cpu_RegionsChanged.
 constexpr uint32_t CPU_BYTE_SWIZZLE = 1;
 
 // The 68000 has 24 address lines, and no region reaches beyond them.
 constexpr uint32_t CPU_ADDRESS_MASK = 0xFFFFFF;
 
-// The low bound of the entry that ends a list. A default-constructed entry is such an end.
+// Both bounds of the entry that ends a list. A default-constructed entry is such an end.
 constexpr uint32_t CPU_REGION_END = 0xFFFFFFFF;
 
 struct FetchRegion {

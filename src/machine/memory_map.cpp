@@ -51,6 +51,7 @@ void MapReadable(ReadEntry entry, uint32_t base, uint32_t size, uint8_t* host) {
     const uint32_t last = base + size - 1;
     g_FetchList[entry] = {base, last, Cpu_HostOffset(host, base)};
     g_ReadByteList[entry] = g_ReadWordList[entry] = {.low = base, .high = last, .host = host};
+    Cpu_RegionsChanged();
 }
 
 }  // namespace

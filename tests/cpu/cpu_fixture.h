@@ -74,6 +74,7 @@ protected:
         g_CpuSr &= ~CPU_SR_SUPERVISOR;
         std::swap(Sp(), g_CpuInactiveSp);
         g_CpuCurrentLists = g_CpuUserLists;
+        Cpu_RegionsChanged();
     }
 
     // Returns the cycles that the slice took.

@@ -82,17 +82,20 @@ TEST_F(Memory, AWriteReachesEveryEntryAndAReadOnlyTheFirst) {
     readWord[1] = {DATA, DATA + 1, ReadIo<'R'>};
     EXPECT_EQ(ReadWord(DATA), 9u);
     std::swap(readWord[0], readWord[1]);
+    Cpu_RegionsChanged();
     EXPECT_EQ(ReadWord(DATA), IO_VALUE);
 }
 
 TEST_F(Memory, BoundsPatchedBetweenSlicesHoldAtOnce) {
     EXPECT_EQ(ReadWord(DATA), NOP);
     readWord[0].high = DATA - 1;
+    Cpu_RegionsChanged();
     EXPECT_EQ(ReadWord(DATA), 0xFFFFu);
 
     WriteByte(STACK, 1);
     EXPECT_FALSE(Faulted());
     writeByte[1].high = STACK - 1;
+    Cpu_RegionsChanged();
     WriteByte(STACK, 1);
     EXPECT_TRUE(Faulted());
 }

@@ -76,6 +76,15 @@ TEST_F(MemoryMapTest, RamAboveTheFittedSizeIsWrittenButNotRead) {
     EXPECT_EQ(ReadWord(0x3FFFFE), 0);
 }
 
+TEST_F(MemoryMapTest, ARunningProgramSeesANewRamSizeWithoutAReset) {
+    BootCode({0x3039, 0x0010, 0x0000, 0x60F8});  // move.w $100000,d0 for ever
+    RunFrames(1);
+    EXPECT_EQ(g_CpuDataRegs[0], 0u);
+    Mem_SetRamSize(1);
+    RunFrames(1);
+    EXPECT_EQ(g_CpuDataRegs[0], 0xFFFFu);
+}
+
 TEST_F(MemoryMapTest, TheMemoryConfigurationIsOnlyStored) {
     WriteWord(0xFF8000, 0x1234);
     WriteByte(0xFF8000, 0x56);
