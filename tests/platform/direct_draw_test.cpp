@@ -13,13 +13,18 @@ constexpr RECT WHOLE{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
 
 class DirectDraw : public PlatformFixture {
 protected:
+    DirectDraw() {
+        MemoryHost_SetPictureSink([this](std::span<const uint16_t> picture) { shown_ = picture.back(); });
+    }
+
     DDResult Show(uint16_t colour) {
         back_->Blt(colour);
         return primary_->Blt(WHOLE, *back_, WHOLE);
     }
 
-    static uint16_t Shown() { return MemoryHost_Window().picture.back(); }
+    uint16_t Shown() const { return shown_; }
 
+    uint16_t shown_ = 0;
     std::unique_ptr<IDirectDraw> draw_ = DirectDrawCreate(nullptr);
     std::unique_ptr<IDirectDrawSurface> primary_ = draw_->CreateSurface();
     std::unique_ptr<IDirectDrawSurface> back_ = primary_->GetAttachedSurface();

@@ -47,7 +47,6 @@ void MemoryHost_WhenIdle(std::function<void()> step);
 // The display. It starts as one driver with one mode, 800 x 600 x 16 at 60 Hz.
 
 struct MemoryWindow {
-    std::vector<uint16_t> picture;  // As presented last. Screen_Pixels may be newer, by up to a refresh.
     int presents = 0;
     int verticalBlanks = 0;  // Those that were waited for, by a flip too.
     HostDisplayMode mode;    // As set last.
@@ -60,6 +59,8 @@ struct MemoryWindow {
 };
 
 const MemoryWindow& MemoryHost_Window();
+// The sink gets every picture that is presented. Screen_Pixels may be newer, by up to a refresh.
+void MemoryHost_SetPictureSink(std::function<void(std::span<const uint16_t>)> sink);
 void MemoryHost_SetDisplayDrivers(std::vector<HostDisplayDriver> drivers);
 
 // Sound.

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "platform/host/memory/parts.h"
@@ -10,7 +9,8 @@ constexpr int DEFAULT_REFRESH_RATE = 60;
 struct MemoryDisplay {
     std::vector<HostDisplayDriver> drivers{
         {std::nullopt, "Primary Display Driver", {{.refreshRate = DEFAULT_REFRESH_RATE}}}};
-    MemoryWindow window{.picture = std::vector<uint16_t>(SCREEN_PIXELS)};
+    MemoryWindow window;
+    std::function<void(std::span<const uint16_t>)> pictureSink;
 };
 
 // The drivers may be asked for while the program's own globals are being constructed.
@@ -37,7 +37,7 @@ std::chrono::nanoseconds Host_RefreshPeriod() {
 }
 
 void Host_Present(std::span<const uint16_t, SCREEN_PIXELS> picture) {
-    std::copy(picture.begin(), picture.end(), Display().window.picture.begin());
+    if (Display().pictureSink) Display().pictureSink(picture);
     ++Display().window.presents;
 }
 
@@ -69,6 +69,10 @@ void Host_Restore() {
 
 const MemoryWindow& MemoryHost_Window() {
     return Display().window;
+}
+
+void MemoryHost_SetPictureSink(std::function<void(std::span<const uint16_t>)> sink) {
+    Display().pictureSink = std::move(sink);
 }
 
 void MemoryHost_SetDisplayDrivers(std::vector<HostDisplayDriver> drivers) {
