@@ -62,10 +62,11 @@ DDResult IDirectDrawSurface::Blt(const RECT& to, const IDirectDrawSurface& sourc
 
     const std::span target = Pixels();
     const std::span origin = source.Pixels();
-    for (int row = top; row < bottom; ++row) {
+    const int rowsAtOnce = right - left == SCREEN_WIDTH ? bottom - top : 1;
+    for (int row = top; row < bottom; row += rowsAtOnce) {
         std::memmove(&target[(to.top + row) * SCREEN_WIDTH + to.left + left],
                      &origin[(from.top + row) * SCREEN_WIDTH + from.left + left],
-                     (right - left) * sizeof(uint16_t));
+                     rowsAtOnce * (right - left) * sizeof(uint16_t));
     }
     if (primary_) {
         Screen_Invalidate();

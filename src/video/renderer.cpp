@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -40,34 +41,30 @@ constexpr int RIGHT_BORDER_TRAILING_BYTES = 28;
 
 constexpr int MEDIUM_COLOURS = 4;
 
-// Takes palette indices that lie one to a byte, the leftmost lowest. In the result every second byte is the
-// key of a pair of them.
-constexpr uint64_t PairKeys(uint64_t indices) {
-    return indices | indices / PALETTE_ENTRIES;
-}
-
-// The host pixels for every pair of palette indices, so that one store draws two ST pixels.
+// The host pixels for every pair of palette indices, so that one store draws two ST pixels. Indices lie one
+// to a byte, the leftmost lowest, and two such bytes are a pair's place in the table as they stand.
 template <typename Pixel, int COLOURS>
 class PairTable {
 public:
     void SetColour(size_t entry, Pixel pixel) {
         for (size_t other = 0; other < COLOURS; ++other) {
-            pairs_[other * PALETTE_ENTRIES + entry][0] = pixel;
-            pairs_[entry * PALETTE_ENTRIES + other][1] = pixel;
+            pairs_[other * SECOND_INDEX + entry][0] = pixel;
+            pairs_[entry * SECOND_INDEX + other][1] = pixel;
         }
     }
 
-    void DrawQuarter(uint16_t* output, uint64_t keys) const {
-        for (int x = 0; x < QUARTER_PIXELS; x += PAIR_PIXELS, keys >>= 16) {
-            std::memcpy(output + x, &pairs_[keys & 0xFF], sizeof(Pair));
+    void DrawQuarter(uint16_t* output, uint64_t indices) const {
+        for (int x = 0; x < QUARTER_PIXELS; x += PAIR_PIXELS, indices >>= 2 * CHAR_BIT) {
+            std::memcpy(output + x, &pairs_[indices & UINT16_MAX], sizeof(Pair));
         }
     }
 
 private:
     using Pair = std::array<Pixel, 2>;
+    static constexpr size_t SECOND_INDEX = 1 << CHAR_BIT;
     static constexpr int PAIR_PIXELS = sizeof(Pair) / sizeof(uint16_t);
 
-    std::array<Pair, PALETTE_ENTRIES * PALETTE_ENTRIES> pairs_{};
+    std::array<Pair, COLOURS * SECOND_INDEX> pairs_{};
 };
 
 // A low-resolution pixel is two host pixels wide.
@@ -100,7 +97,11 @@ struct Source {
     // Line tricks can take the position anywhere. Outside the memory there is only colour 0.
     PlaneWords Fetch() const {
         static constexpr std::array<uint8_t, GROUP_BYTES> BLANK{};
-        return {position <= memory.size() - GROUP_BYTES ? &memory[position] : BLANK.data()};
+        return {GroupsInside() > 0 ? &memory[position] : BLANK.data()};
+    }
+
+    int GroupsInside() const {
+        return position < memory.size() ? (memory.size() - position) / GROUP_BYTES : 0;
     }
 
     std::span<const uint8_t> memory;
@@ -117,26 +118,26 @@ uint64_t Merge(const PlaneSpreadTable& table, uint16_t lowPlane, uint16_t highPl
 }
 
 template <int RESOLUTION, int QUARTER>
-uint64_t QuarterKeys(PlaneWords words) {
+uint64_t QuarterIndices(PlaneWords words) {
     if constexpr (RESOLUTION == RESOLUTION_LOW) {
         const PlaneSpreadTable& table = QUARTER < 2 ? g_PlaneSpreadHigh : g_PlaneSpreadLow;
         const uint64_t indices = Merge(table, words[0], words[1]) + 4 * Merge(table, words[2], words[3]);
-        return PairKeys(indices) >> 32 * (QUARTER % 2);
+        return indices >> 32 * (QUARTER % 2);
     } else {
         const PlaneSpreadTable& table = QUARTER % 2 == 0 ? g_PlaneSpreadHigh : g_PlaneSpreadLow;
         constexpr int FIRST = QUARTER / 2 * 2;
-        return PairKeys(Merge(table, words[FIRST], words[FIRST + 1]));
+        return Merge(table, words[FIRST], words[FIRST + 1]);
     }
 }
 
-// Draws these quarters of a group one after another. All keys are worked out before the first store, so that
-// two quarters can share their lookups.
+// Draws these quarters of a group one after another. All indices are worked out before the first store, so
+// that two quarters can share their lookups.
 template <int RESOLUTION, int... QUARTER>
 void ConvertQuarters(uint16_t* output, PlaneWords words) {
-    for (uint64_t keys : {QuarterKeys<RESOLUTION, QUARTER>(words)...}) {
+    for (uint64_t indices : {QuarterIndices<RESOLUTION, QUARTER>(words)...}) {
         switch (RESOLUTION) {
-            case RESOLUTION_LOW: g_LowPairs.DrawQuarter(output, keys); break;
-            case RESOLUTION_MEDIUM: g_MediumPairs.DrawQuarter(output, keys); break;
+            case RESOLUTION_LOW: g_LowPairs.DrawQuarter(output, indices); break;
+            case RESOLUTION_MEDIUM: g_MediumPairs.DrawQuarter(output, indices); break;
             default: std::fill_n(output, QUARTER_PIXELS, 0);
         }
         output += QUARTER_PIXELS;
@@ -145,9 +146,9 @@ void ConvertQuarters(uint16_t* output, PlaneWords words) {
 
 // The common case: whole groups in which nothing happens.
 template <int RESOLUTION>
-void ConvertGroups(uint16_t* output, Source source, int groups) {
-    for (; groups > 0; --groups, output += GROUP_PIXELS, source.position += GROUP_BYTES) {
-        ConvertQuarters<RESOLUTION, 0, 1, 2, 3>(output, source.Fetch());
+void ConvertGroups(uint16_t* output, PlaneWords words, int groups) {
+    for (; groups > 0; --groups, output += GROUP_PIXELS, words.bytes += GROUP_BYTES) {
+        ConvertQuarters<RESOLUTION, 0, 1, 2, 3>(output, words);
     }
 }
 
@@ -240,18 +241,13 @@ void PassHiddenStart(RenderState& state) {
     while (state.cyclesToEvent < 0) ApplyEvent(state);
 }
 
-// Fills of a fixed length compile to a few wide stores.
 void FillBorder(RenderState& state, int cycles) {
-    const uint16_t colour = HostColour(0);
     state.cyclesToEvent -= cycles;
-    for (; cycles >= SIDE_CYCLES; cycles -= SIDE_CYCLES) {
-        state.output = std::fill_n(state.output, SIDE_CYCLES * PIXELS_PER_CYCLE, colour);
-    }
-    state.output = std::fill_n(state.output, cycles * PIXELS_PER_CYCLE, colour);
+    state.output = std::fill_n(state.output, cycles * PIXELS_PER_CYCLE, HostColour(0));
 }
 
 // In the border a colour changes at its very cycle.
-void DrawBorder(RenderState& state, int cycles) {
+void DrawBorderWithEvents(RenderState& state, int cycles) {
     while (cycles > 0 && state.cyclesToEvent < cycles) {
         const int before = std::max<int64_t>(state.cyclesToEvent, 0);
         FillBorder(state, before);
@@ -259,6 +255,13 @@ void DrawBorder(RenderState& state, int cycles) {
         ApplyEvent(state);
     }
     FillBorder(state, cycles);
+}
+
+// A fill of a fixed length compiles to a few wide stores.
+template <int CYCLES>
+void DrawBorder(RenderState& state) {
+    if (state.cyclesToEvent < CYCLES) return DrawBorderWithEvents(state, CYCLES);
+    FillBorder(state, CYCLES);
 }
 
 // Among the groups an event takes effect from the quarter that holds it, and a quarter takes only one.
@@ -273,9 +276,13 @@ void DrawGroupByQuarters(RenderState& state) {
     --state.groupsLeft;
 }
 
-void DrawQuietGroups(RenderState& state) {
-    const int groups = std::min<int64_t>(state.groupsLeft, state.cyclesToEvent / GROUP_CYCLES);
-    g_GroupConverters[g_RenderResolution](state.output, state.source, groups);
+int QuietGroups(const RenderState& state) {
+    return std::min<int64_t>(
+        {state.groupsLeft, state.source.GroupsInside(), state.cyclesToEvent / GROUP_CYCLES});
+}
+
+void DrawQuietGroups(RenderState& state, int groups) {
+    g_GroupConverters[g_RenderResolution](state.output, state.source.Fetch(), groups);
     state.cyclesToEvent -= groups * GROUP_CYCLES;
     state.output += groups * GROUP_PIXELS;
     state.source.position += groups * GROUP_BYTES;
@@ -288,22 +295,22 @@ void DrawDisplayLine(RenderState& state) {
     state.lineExtra = 0;
     PassHiddenStart(state);
 
-    DrawBorder(state, std::exchange(state.sideCycles, 0));
+    if (std::exchange(state.sideCycles, 0) > 0) DrawBorder<SIDE_CYCLES>(state);
     state.sideCycles = SIDE_CYCLES;
     while (state.groupsLeft > 0) {
-        if (state.cyclesToEvent >= GROUP_CYCLES) {
-            DrawQuietGroups(state);
+        if (const int groups = QuietGroups(state); groups > 0) {
+            DrawQuietGroups(state, groups);
         } else {
             DrawGroupByQuarters(state);
         }
     }
-    DrawBorder(state, state.sideCycles);
+    if (state.sideCycles > 0) DrawBorder<SIDE_CYCLES>(state);
     state.source.position += state.lineExtra;
 }
 
 void DrawBorderLine(RenderState& state) {
     PassHiddenStart(state);
-    DrawBorder(state, VISIBLE_CYCLES);
+    DrawBorder<VISIBLE_CYCLES>(state);
 }
 
 }  // namespace
