@@ -15,7 +15,7 @@ void WriteSystemByte(uint16_t value) {
         if (lists != g_CpuCurrentLists) {
             g_CpuCurrentLists = lists;
             Cpu_OpenRamWindows();
-            Cpu_RegionsChanged();  // The fetch region lasts until the slice ends.
+            Cpu_ForgetFetchBounds();
         }
     }
     g_CpuSr = value & CPU_SR_SYSTEM_BITS;
@@ -80,5 +80,5 @@ void Cpu_DispatchInterrupt() {
     const uint32_t handler = Cpu_Exception(g_CpuIrqVectors[level - 1]);
     g_CpuSr = (g_CpuSr & ~CPU_SR_INTERRUPT_MASK) | level << CPU_SR_INTERRUPT_SHIFT;
     Cpu_Charge(g_CpuCore, CPU_INTERRUPT_CYCLES);
-    Cpu_LookupFetchRegion(handler);
+    Cpu_Jump(g_CpuCore, handler);
 }

@@ -14,13 +14,18 @@ inline uint32_t Cpu_CurrentPc(const CpuCore& cpu) {
     return static_cast<uint32_t>(cpu.nextWord - g_CpuFetchOffset);
 }
 
+// Makes the next jump or slice look its region up.
+inline void Cpu_ForgetFetchBounds() {
+    g_CpuFetchLow = CPU_REGION_END;
+    g_CpuFetchHigh = 0;
+}
+
 // Moves to `pc` in no region, so that the next fetch or jump makes a lookup.
 inline void Cpu_LeaveFetchRegion(uint32_t pc) {
     g_CpuNextWord = pc;
     g_CpuFetchOffset = 0;
     g_CpuFetchLimit = 0;
-    g_CpuFetchLow = CPU_REGION_END;
-    g_CpuFetchHigh = 0;
+    Cpu_ForgetFetchBounds();
 }
 
 // Moves to `pc` in the region that holds it. Without one, it marks the fetch fault and ends the slice.

@@ -51,8 +51,10 @@ template <typename T>
 
 template <typename T>
 T ReadRegion(const MemRegion& region, uint32_t address) {
-    if (region.handler.read) return ReadHandler<T>(region, address);
-    return Cpu_LoadPlain<T>(region.host, address - region.low);
+    if (!region.handler.read) [[likely]] {
+        return Cpu_LoadPlain<T>(region.host, address - region.low);
+    }
+    return ReadHandler<T>(region, address);
 }
 
 template <typename T>

@@ -15,7 +15,7 @@ template <typename Region>
 const Region* Cpu_FindRegion(const Region* list, uint32_t address) {
     // Only an entry that ends above the address can hold it, and the list's end is such an entry.
     for (;; ++list) {
-        if (address > list->high) continue;
+        while (address > list->high) ++list;
         if (address >= list->low) return list;
         if (list->low == CPU_REGION_END) return nullptr;
     }
