@@ -4,10 +4,10 @@
 
 namespace {
 
-TEST(Viewport, GivesEachPairOfRowsAWholeNumberOfPixels) {
+TEST(Viewport, FillsTheWindowWithTheAspectKept) {
     const std::pair<POINT, RECT> cases[] = {
-        {{800, 600}, {0, 0, 800, 600}},       {{1366, 768}, {283, 84, 1083, 684}},
-        {{1920, 1080}, {360, 90, 1560, 990}}, {{3840, 2160}, {520, 30, 3320, 2130}},
+        {{800, 600}, {0, 0, 800, 600}},       {{1366, 768}, {171, 0, 1195, 768}},
+        {{1920, 1080}, {240, 0, 1680, 1080}}, {{3840, 2160}, {480, 0, 3360, 2160}},
         {{1200, 1920}, {0, 510, 1200, 1410}}, {{640, 480}, {0, 0, 640, 480}},
     };
     for (const auto& [window, viewport] : cases)

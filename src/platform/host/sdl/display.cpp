@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/host/host.h"
+#include "platform/host/scaler.h"
 #include "platform/host/sdl/parts.h"
 #include "platform/host/viewport.h"
 
@@ -14,61 +15,21 @@ using std::chrono::nanoseconds;
 constexpr int DEFAULT_REFRESH_RATE = 60;
 constexpr int ICON_BITS = 32;
 
-// At one and a half times, repeating pixels would distort small text and SDL's filter would dim it. So that
-// size is made here: every two pixels, and every two rows, get their mean put between them.
-constexpr POINT ENLARGED_SIZE{SCREEN_WIDTH * 3 / 2, SCREEN_HEIGHT * 3 / 2};
-
-// At two and a half times and the like, some of the monitor's rows lie exactly between two of the picture's,
-// and a graphics card would round them now up, now down. A fraction of a pixel settles it.
-constexpr float TIE_BREAK = 0.25f;
+// From this size on a graphics card's own filter is sharp enough, and saves sending it so many pixels.
+constexpr POINT LARGEST_CARD_TEXTURE{2 * SCREEN_WIDTH, 2 * SCREEN_HEIGHT};
 
 // Destroyed from the bottom up.
 struct Display {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
-    bool enlarged = false;
+    std::optional<Scaler> scaler;  // To the size of the texture.
     bool accelerated = false;
     bool vsync = false;
     nanoseconds lastBlank{};
 };
 
 std::optional<Display> g_Display;
-
-// A channel's top bits are repeated below it, so that white stays white.
-constexpr uint32_t ToRgb888(uint32_t pixel) {
-    const uint32_t redAndBlue = (pixel & 0xF800) << 8 | (pixel & 0x001F) << 3;
-    const uint32_t green = (pixel & 0x07E0) << 5;
-    return redAndBlue | (redAndBlue >> 5 & 0x070007) | green | (green >> 6 & 0x000300);
-}
-
-// Of each channel by itself.
-constexpr uint32_t Mean(uint32_t first, uint32_t second) {
-    return (first & second) + ((first ^ second) >> 1 & 0x7F7F7F);
-}
-
-void EnlargeRow(const uint16_t* from, uint32_t* to) {
-    for (const uint16_t* const end = from + SCREEN_WIDTH; from != end; from += 2, to += 3) {
-        to[0] = ToRgb888(from[0]);
-        to[2] = ToRgb888(from[1]);
-        to[1] = Mean(to[0], to[2]);
-    }
-}
-
-// The pitch is in pixels.
-void Enlarge(const uint16_t* from, uint32_t* to, size_t pitch) {
-    for (int row = 0; row < SCREEN_HEIGHT; row += 2, from += 2 * SCREEN_WIDTH, to += 3 * pitch) {
-        EnlargeRow(from, to);
-        EnlargeRow(from + SCREEN_WIDTH, to + 2 * pitch);
-        std::transform(to, to + ENLARGED_SIZE.x, to + 2 * pitch, to + pitch, Mean);
-    }
-}
-
-void Convert(const uint16_t* from, uint32_t* to, size_t pitch) {
-    for (int row = 0; row < SCREEN_HEIGHT; ++row, from += SCREEN_WIDTH, to += pitch) {
-        std::transform(from, from + SCREEN_WIDTH, to, ToRgb888);
-    }
-}
 
 // On a dense monitor the window is measured in larger units than the pixels that the renderer draws.
 POINT WindowSize() {
@@ -95,22 +56,25 @@ POINT Rescale(POINT point, POINT from, POINT to) {
             (2 * point.y + 1) * to.y / std::max(2 * from.y, 1)};
 }
 
-bool CreateTexture(bool enlarged) {
-    const POINT size = enlarged ? ENLARGED_SIZE : POINT{SCREEN_WIDTH, SCREEN_HEIGHT};
+// Follows the window's size.
+bool FitTexture() {
+    const SDL_Rect viewport = Viewport();
+    const bool cardEnlarges = g_Display->accelerated && viewport.h > LARGEST_CARD_TEXTURE.y;
+    const POINT size = cardEnlarges ? LARGEST_CARD_TEXTURE : POINT{viewport.w, viewport.h};
+    if (g_Display->texture && g_Display->scaler->Size() == size) return true;
+
+    g_Display->scaler.emplace(size);
     g_Display->texture.reset(SDL_CreateTexture(g_Display->renderer.get(), SDL_PIXELFORMAT_XRGB8888,
                                                SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
-    g_Display->enlarged = enlarged;
-    return g_Display->texture != nullptr;
+    return SDL_SetTextureScaleMode(g_Display->texture.get(), SDL_ScaleModeLinear) == 0;
 }
 
 void Upload(std::span<const uint16_t, SCREEN_PIXELS> picture) {
-    const bool enlarged = Viewport().h == ENLARGED_SIZE.y;
-    if (enlarged != g_Display->enlarged) CreateTexture(enlarged);
-
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(g_Display->texture.get(), nullptr, &pixels, &pitch) != 0) return;
-    (enlarged ? Enlarge : Convert)(picture.data(), static_cast<uint32_t*>(pixels), pitch / sizeof(uint32_t));
+    if (!FitTexture() || SDL_LockTexture(g_Display->texture.get(), nullptr, &pixels, &pitch) != 0) return;
+    const DarkRows darkRows = Viewport().h % SCREEN_HEIGHT == 0 ? DarkRows::Keep : DarkRows::Close;
+    g_Display->scaler->Scale(picture, darkRows, static_cast<uint32_t*>(pixels), pitch / sizeof(uint32_t));
     SDL_UnlockTexture(g_Display->texture.get());
 }
 
@@ -121,12 +85,8 @@ void Draw(bool atBlank) {
     }
 
     const SDL_Rect viewport = Viewport();
-    const bool reduced = viewport.h < SCREEN_HEIGHT;
-    SDL_SetTextureScaleMode(g_Display->texture.get(), reduced ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_RenderClear(renderer);
-    const SDL_FRect target{viewport.x + TIE_BREAK, viewport.y + TIE_BREAK, static_cast<float>(viewport.w),
-                           static_cast<float>(viewport.h)};
-    SDL_RenderCopyF(renderer, g_Display->texture.get(), nullptr, &target);
+    SDL_RenderCopy(renderer, g_Display->texture.get(), nullptr, &viewport);
     SDL_RenderPresent(renderer);
 }
 
@@ -178,7 +138,7 @@ bool SdlDisplay_Open() {
     SDL_GetRendererInfo(g_Display->renderer.get(), &info);
     g_Display->accelerated = info.flags & SDL_RENDERER_ACCELERATED;
     SDL_ShowWindow(g_Display->window.get());
-    return CreateTexture(false);
+    return FitTexture();
 }
 
 void SdlDisplay_Close() {
