@@ -12,5 +12,6 @@ if(VEXIL_SANITIZE)
 endif()
 
 if(VEXIL_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Tracing every comparison would take most of the time of a frame.
+    add_compile_options(-O2 -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 endif()

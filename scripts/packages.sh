@@ -1,9 +1,10 @@
 # Sourced by the other scripts: the Debian packages that Vexil needs, and how to get them.
 
-PROGRAM_PACKAGES=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
+PROGRAM_PACKAGES=(g++ cmake make ninja-build pkgconf libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
                   fonts-liberation fonts-dejavu-core)
 DEMO_PACKAGES=(binutils-m68k-linux-gnu)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick sox)
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 
 # install_packages NAME...: installs those that are missing. Without apt it can only name them.
 install_packages() {

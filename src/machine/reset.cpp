@@ -9,7 +9,7 @@
 #include "video/shifter.h"
 
 void Machine_Reset(bool cold) {
-    if (cold) std::fill(g_RamBase + RESET_VECTOR_BYTES, g_RamBase + RAM_AREA_BYTES, 0);
+    if (cold) std::fill(g_RamBase + RESET_VECTOR_BYTES, g_RamBase + RAM_AREA_BYTES, uint8_t{0});
     Cpu_Reset();
     Io_Reset();
     Ym_Reset(g_Ym);

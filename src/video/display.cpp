@@ -1,5 +1,6 @@
 #include "video/display.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr uint16_t BLACK = 0;
+
+// About a second. No input is read meanwhile, so a damaged setting must not make it hours.
+constexpr int32_t MOST_SKIPPED_BLANKS = 60;
 
 std::unique_ptr<IDirectDraw> g_DirectDraw;
 HWND g_DisplayOwner = nullptr;
@@ -50,7 +54,8 @@ DDResult PresentByBlt() {
 }
 
 DDResult PresentByFlip() {
-    for (int32_t blank = 0; blank < g_FrameSkip; ++blank) g_DirectDraw->WaitForVerticalBlank();
+    const int32_t blanks = std::min(g_FrameSkip, MOST_SKIPPED_BLANKS);
+    for (int32_t blank = 0; blank < blanks; ++blank) g_DirectDraw->WaitForVerticalBlank();
     g_FlipParity = !g_FlipParity;
     return g_DDPrimary->Flip();
 }

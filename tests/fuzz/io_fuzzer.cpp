@@ -3,38 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "audio/drive_noise.h"
 #include "cpu/cpu.h"
-#include "floppy/disk_image.h"
-#include "fuzz/fuzzer.h"
+#include "fuzz/machine_input.h"
 #include "machine/bus/frame_timing.h"
 #include "machine/machine.h"
-#include "machine/memory_map.h"
 #include "machine/reset.h"
 #include "machine/scheduler.h"
 #include "support/test_machine.h"
-#include "video/display.h"
 
 namespace {
-
-struct Registers {
-    uint32_t first;
-    uint32_t count;
-};
-
-// Mostly where the registers are, sometimes anywhere.
-constexpr std::array<Registers, 10> TARGETS = {{
-    {0xFF8200, 0x0C},
-    {0xFF820A, 1},
-    {0xFF8240, 0x22},
-    {0xFF8260, 1},
-    {0xFF8604, 0x0A},
-    {0xFF8800, 4},
-    {0xFF8900, 0x28},
-    {0xFFFA00, 0x28},
-    {0xFFFC00, 8},
-    {0xFF8000, 0x8000},
-}};
 
 // The 68000 is busy or stopped, with interrupts masked or not. Every handler returns at once.
 const std::array<std::vector<uint16_t>, 4> PROGRAMS = {{
@@ -48,7 +25,6 @@ constexpr uint16_t RTE = 0x4E73;
 constexpr uint16_t HANDLER = 0x400;  // right behind the vectors
 constexpr uint32_t STACK = 0x8000;
 constexpr int MOST_FRAMES = 8;
-constexpr size_t DISK_SECTORS = 18;
 
 void StartProgram(TestMachine& machine, uint8_t choice) {
     machine.BootCode(PROGRAMS[choice % PROGRAMS.size()]);
@@ -58,8 +34,7 @@ void StartProgram(TestMachine& machine, uint8_t choice) {
 }
 
 void Access(TestMachine& machine, FuzzInput& input) {
-    const Registers& target = TARGETS[input.Byte() % TARGETS.size()];
-    const uint32_t address = target.first + input.Word() % target.count;
+    const uint32_t address = Fuzz_RegisterAddress(input);
     const uint16_t value = input.Word();
     switch (input.Byte() % 8) {
         case 0: machine.ReadByte(address); break;
@@ -88,10 +63,7 @@ int RunSlices(int count, int32_t longest) {
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
     TestMachine machine;
-    Mem_SetRamSize(input.Byte());
-    g_FastDisk = input.Byte() % 2;
-    g_SyncMode = input.Byte() % 3;
-    Disk_LoadImage(TestMachine::WriteFile("fuzz.st", std::vector<uint8_t>(DISK_SECTORS * DISK_SECTOR_BYTES)));
+    Fuzz_SetUpMachine(input);
     StartProgram(machine, input.Byte());
 
     for (int frames = 0; !input.Rest().empty() && frames < MOST_FRAMES;) {
