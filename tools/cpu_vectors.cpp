@@ -86,7 +86,6 @@ Case ParseCase(const std::string& text) {
     for (uint32_t& value : test.before.registers) value = ParseHex(NextField(line));
     for (std::string field; (field = NextField(line)) != "|";) ParseAssignment(field, test.before);
     test.after = test.before;
-    ParseAssignment(NextField(line), test.after);  // Every case changes something.
     for (std::string field; line >> field;) ParseAssignment(field, test.after);
     return test;
 }
@@ -139,16 +138,18 @@ private:
     std::string Compare(const Case& test) {
         std::string differences;
         const auto check = [&](const std::string& name, uint32_t actual, uint32_t expected) {
-            if (actual != expected)
+            if (actual != expected) {
                 differences += Format(" %s=%X (expected %X)", name.c_str(), actual, expected);
+            }
         };
         for (size_t index = 0; index < REGISTER_NAMES.size(); ++index) {
             if (index != SR) check(REGISTER_NAMES[index], Register(index), test.after.registers[index]);
         }
         check(REGISTER_NAMES[SR], g_CpuSr & test.srMask, test.after.registers[SR] & test.srMask);
         if (test.nominal) check("nominal", g_CpuLastInstrCycles, *test.nominal);
-        for (const auto& [address, value] : test.after.bytes)
+        for (const auto& [address, value] : test.after.bytes) {
             check(Format("@%X", address), Byte(address), value);
+        }
         return differences;
     }
 

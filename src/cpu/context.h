@@ -27,7 +27,6 @@ constexpr uint8_t CPU_IRQ_HALTED = 0x01;
 // In g_CpuRunState.
 constexpr uint8_t CPU_RUN_EXECUTING = 0x01;
 constexpr uint8_t CPU_RUN_FETCH_FAULT = 0x02;
-constexpr uint8_t CPU_RUN_GROUP0_FRAME = 0x04;
 
 // A position in the instruction stream: the PC plus the fetch offset, which makes it a host address.
 using InstrPtr = uintptr_t;

@@ -63,13 +63,11 @@ void Cpu_Group0Exception(const CpuFault& fault) {
     constexpr uint16_t INSTRUCTION_REGISTER = 0;
     constexpr uint16_t ACCESS_WORD = 0;
 
-    g_CpuRunState |= CPU_RUN_GROUP0_FRAME;
     try {
         Cpu_Jump(g_CpuCore, EnterException(fault.vector, INSTRUCTION_REGISTER, fault.address, ACCESS_WORD));
     } catch (const CpuFault&) {
         HaltOnDoubleFault();
     }
-    g_CpuRunState &= ~CPU_RUN_GROUP0_FRAME;
     g_CpuLastAccessPc = g_CpuNextWord;
     Cpu_Charge(g_CpuCore, CPU_GROUP0_CYCLES);
 }

@@ -82,8 +82,9 @@ bool Cpu_OutOfCycles() {
 }
 
 void StartSlice() {
-    if (!Cpu_IsInFetchRegion(g_CpuPc) && !Cpu_LookupFetchRegion(g_CpuPc))
+    if (!Cpu_IsInFetchRegion(g_CpuPc) && !Cpu_LookupFetchRegion(g_CpuPc)) {
         throw SliceExit{CPU_EXEC_FETCH_FAULT};
+    }
     TakeDueInterrupt();
     ArmTrace();
     Cpu_Dispatch();

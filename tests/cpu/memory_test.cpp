@@ -101,8 +101,8 @@ TEST_F(Memory, BoundsPatchedBetweenSlicesHoldAtOnce) {
 }
 
 TEST_F(Memory, EachModeHasItsOwnLists) {
-    Load({0x3010, 0x027C, 0xDFFF, 0x3210,
-          0x4E40});                          // move.w (a0),d0 / to user mode / move.w (a0),d1 / trap #0
+    // move.w (a0),d0 / to user mode / move.w (a0),d1 / trap #0
+    Load({0x3010, 0x027C, 0xDFFF, 0x3210, 0x4E40});
     Poke(Handler(VEC_TRAP_BASE), {0x3410});  // move.w (a0),d2
     MemRegion userReads[] = {{0, DATA - 1, nullptr, Host(ram)}, {}};
     g_CpuUserLists.readWord = userReads;

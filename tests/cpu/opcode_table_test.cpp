@@ -12,8 +12,9 @@ constexpr std::string_view ILLEGAL = "Cpu_OpIllegal";
 std::vector<std::string_view> Families() {
     std::map<OpcodeEntry, std::string_view> names;
     for (const DecodeRow& row : Cpu_DecodeMap()) {
-        for (const OpEncoding& encoding : row.encodings)
+        for (const OpEncoding& encoding : row.encodings) {
             names[encoding.entry] = row.family.substr(0, row.family.find('<'));
+        }
     }
     Cpu_BuildOpcodeTable();
     std::vector<std::string_view> families;
@@ -55,8 +56,9 @@ TEST(OpcodeTable, EachFamilyHasItsNumberOfOpcodes) {
 TEST(OpcodeTable, EachLineHasItsNumberOfIllegalOpcodes) {
     const std::vector<std::string_view> families = Families();
     std::array<int, 16> counts{};
-    for (size_t opcode = 0; opcode < families.size(); ++opcode)
+    for (size_t opcode = 0; opcode < families.size(); ++opcode) {
         counts[opcode >> 12] += families[opcode] == ILLEGAL;
+    }
     EXPECT_THAT(counts, testing::ElementsAre(1107, 1046, 558, 558, 2139, 520, 0, 2048, 840, 328, 0, 328, 648,
                                              328, 688, 0));
 }

@@ -1,28 +1,40 @@
 // Random opcodes and registers. In the sanitizer build this shows that no instruction stream leaves the
 // emulated memory. Pass --gtest_random_seed=N for another run.
 
+#include <algorithm>
 #include <random>
 
 #include "cpu/cpu_fixture.h"
+#include "cpu/execute.h"
 
 namespace {
 
 class RandomCode : public CpuTest {
 protected:
-    static constexpr int SLICES = 50'000;
+    static constexpr int INSTRUCTIONS = 2'000'000;
+
+    RandomCode() {
+        handlers_ = g_OpcodeHandlers;
+        g_OpcodeHandlers.fill([](InstrPtr nextWord, Opcode opcode, int64_t cyclesLeft) {
+            ++instructionsRun_;
+            return handlers_[opcode](nextWord, opcode, cyclesLeft);
+        });
+    }
+
+    ~RandomCode() override { g_OpcodeHandlers = handlers_; }
 
     // Returns a digest of the processor after each slice.
     std::vector<uint32_t> RunRandomSlices() {
         Load({});
         random_.seed(GTEST_FLAG_GET(random_seed));
-        for (uint16_t& word : rom) word = Next();
+        for (uint16_t& word : rom) word = CodeWord();
         g_CpuResetCallback = [] {};
         onIo = [this] { Interfere(); };
 
         std::vector<uint32_t> digests;
-        for (int slice = 0; slice < SLICES; ++slice) {
+        for (instructionsRun_ = 0; instructionsRun_ < INSTRUCTIONS;) {
             Scramble();
-            uint32_t digest = Cpu_Execute(static_cast<int32_t>(Next() % 300) - 8);
+            uint32_t digest = Cpu_Execute(static_cast<int32_t>(Next() % 1000) - 8);
             for (const uint32_t value : g_CpuContext.registers) digest = digest * 31 + value;
             digests.push_back(digest + g_CpuPc * 7 + g_CpuSr * 11 + g_CpuCycleCounter * 13);
         }
@@ -31,6 +43,15 @@ protected:
 
 private:
     uint32_t Next() { return static_cast<uint32_t>(random_()); }
+
+    // Three words in ten are no instruction. Most of those are drawn again, so that the code gets somewhere.
+    uint16_t CodeWord() {
+        constexpr Opcode REFUSED[] = {0x4AFC, 0xA000, 0xF000};
+        const auto word = static_cast<uint16_t>(Next());
+        const bool refused =
+            std::ranges::any_of(REFUSED, [=](Opcode opcode) { return handlers_[opcode] == handlers_[word]; });
+        return refused && Next() % 8 ? CodeWord() : word;
+    }
 
     // Mostly even, and often at the edge of a region.
     uint32_t Address() {
@@ -45,8 +66,8 @@ private:
         const uint32_t handler = Next() % RAM_SIZE & ~1u;
         const uint32_t pc = Address();
         for (uint32_t offset = 0; offset < 64; offset += 2) {
-            Word((handler + offset) % RAM_SIZE) = Next();
-            Word((pc + offset) % RAM_SIZE) = Next();
+            Word((handler + offset) % RAM_SIZE) = CodeWord();
+            Word((pc + offset) % RAM_SIZE) = CodeWord();
         }
         for (uint32_t vector = 0; vector < 48; ++vector) PokeLong(vector * 4, handler);
 
@@ -68,6 +89,8 @@ private:
         }
     }
 
+    static inline std::array<OpcodeEntry, CPU_OPCODE_COUNT> handlers_;
+    static inline int instructionsRun_;
     std::mt19937 random_;
 };
 
