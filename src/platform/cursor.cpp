@@ -8,12 +8,7 @@ void SetCursor(Cursor cursor) {
 }
 
 void SetCursorPos(int x, int y) {
-    g_InputState.pointer = {x, y};
-    Host_WarpPointer(g_InputState.pointer);
-}
-
-POINT GetCursorPos() {
-    return g_InputState.pointer;
+    Host_WarpPointer({x, y});
 }
 
 void SetCapture(HWND) {

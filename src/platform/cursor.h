@@ -7,7 +7,6 @@ enum class Cursor { None, Arrow };
 
 void SetCursor(Cursor cursor);
 void SetCursorPos(int x, int y);
-POINT GetCursorPos();
 
 // Takes the mouse away from the desktop, whenever the program has the focus: it moves without bounds and
 // only DirectInput sees it move. This is not for a control that follows a drag.

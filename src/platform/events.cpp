@@ -75,7 +75,6 @@ void ChangeKey(uint8_t key) {
 void MoveMouse(const HostEvent& event) {
     g_InputState.motion.x += event.motion.x;
     g_InputState.motion.y += event.motion.y;
-    if (!g_InputState.captured) g_InputState.pointer = event.position;
 }
 
 void Apply(const HostEvent& event) {

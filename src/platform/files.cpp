@@ -22,8 +22,9 @@ std::optional<std::vector<uint8_t>> ReadStart(const HostFile& file, uint64_t cou
 
 std::optional<std::vector<uint8_t>> File_Read(std::string_view path, size_t maxBytes) {
     const auto file = OpenToRead(path);
-    if (!file || file->Size() > maxBytes) return std::nullopt;
-    return ReadStart(*file, file->Size());
+    if (!file) return std::nullopt;
+    const uint64_t size = file->Size();
+    return size <= maxBytes ? ReadStart(*file, size) : std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> File_ReadStart(std::string_view path, size_t count) {

@@ -7,8 +7,7 @@
 struct InputState {
     KeyboardState keys{};
     bool keysUnread = false;  // A key has changed since the last GetKeyboardState.
-    POINT pointer;
-    POINT motion;  // Not yet read through DirectInput.
+    POINT motion;             // Not yet read through DirectInput.
     bool captured = false;
     bool focused = true;
 };

@@ -7,7 +7,6 @@ constexpr int VIRTUAL_KEY_COUNT = 256;
 
 constexpr uint8_t VK_LBUTTON = 0x01;
 constexpr uint8_t VK_RBUTTON = 0x02;
-constexpr uint8_t VK_MBUTTON = 0x04;
 constexpr uint8_t VK_BACK = 0x08;
 constexpr uint8_t VK_TAB = 0x09;
 constexpr uint8_t VK_RETURN = 0x0D;

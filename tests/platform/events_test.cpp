@@ -79,7 +79,6 @@ TEST_F(Events, TheMouseDeviceReportsWhatMovedWhileItWasAcquiredAndCaptured) {
     Events_Pump();
     ASSERT_EQ(mouse->GetDeviceState(state), DIResult::Ok);
     EXPECT_THAT(state, testing::FieldsAre(1000, -7, testing::ElementsAre(0, KEY_DOWN_BIT)));
-    EXPECT_EQ(GetCursorPos(), (POINT{500, 20}));
     mouse->GetDeviceState(state);
     EXPECT_EQ(state.x, 0);
 

@@ -55,7 +55,11 @@ MSG ButtonMessage(const HostEvent& event) {
     if (event.key != VK_LBUTTON) return {};
     if (event.type == HostEventType::ButtonUp) return MouseMessage(WM_LBUTTONUP, event);
     g_NextRepeat = timeGetTime() + REPEAT_DELAY_MS;
-    return MouseMessage(event.clicks == 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, event);
+
+    // A window that has appeared under a resting mouse has to learn where it is before the press comes.
+    const MSG press = MouseMessage(event.clicks == 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, event);
+    PostMessage(press.hwnd, press);
+    return {.hwnd = press.hwnd, .message = WM_MOUSEMOVE, .point = press.point};
 }
 
 MSG ActivationMessage(Activation activation) {

@@ -10,6 +10,7 @@
 #include "platform/gui/controls/list_view.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/text.h"
 #include "platform/gui/theme.h"
 #include "platform/paths.h"
 
@@ -180,7 +181,8 @@ private:
 
     void ListFiles() {
         Files().DeleteAllItems();
-        const std::vector<FoundFile> entries = FindFiles(directory_ + "*.*");
+        std::vector<FoundFile> entries = FindFiles(directory_ + "*.*");
+        std::ranges::stable_sort(entries, Text_Precedes, &FoundFile::name);
         for (const EntryKind kind : {FOLDER, PLAIN_FILE}) {
             for (const FoundFile& entry : entries) {
                 if (entry.isDirectory != (kind == FOLDER) || entry.name.starts_with('.')) continue;
@@ -202,7 +204,8 @@ private:
 
     void ShowSelection() { SetDlgItemText(dialog_, IDC_NAME, JoinNames(SelectedNames())); }
 
-    std::string ResolveTyped(const std::string& name) const {
+    std::string ResolveTyped(std::string name) const {
+        if (name == "~" || name.starts_with("~/")) name.replace(0, 1, "H:");
         const bool isFull = name.starts_with('/') || name.starts_with('\\') || name.find(':') == 1;
         const std::filesystem::path host = Path_ToHost(isFull ? name : directory_ + name);
         return host.empty() ? name : Path_FromHost(host.lexically_normal());
@@ -222,9 +225,10 @@ private:
         if (paths.empty()) return;
         if (paths.size() == 1 && File_IsDirectory(paths.front())) return Enter(paths.front());
         for (const std::string& path : paths) {
-            if (File_Exists(path) && !File_IsDirectory(path)) continue;
-            MessageBox(dialog_, path + "\nFile not found. Check the name and try again.", LAYOUT.caption,
-                       MB_ICONWARNING);
+            if (File_Size(path)) continue;
+            const char* const problem = File_Exists(path) ? "This file cannot be read."
+                                                          : "File not found. Check the name and try again.";
+            MessageBox(dialog_, path + '\n' + problem, LAYOUT.caption, MB_ICONWARNING);
             return;
         }
         g_LastDirectory = ParentOf(paths.front());

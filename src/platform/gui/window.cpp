@@ -81,10 +81,6 @@ HWND GetWindowOwner(HWND window) {
     return window && window->IsModal() ? Desktop_MainWindow() : nullptr;
 }
 
-RECT GetClientRect(HWND window) {
-    return RectAt({}, window->Bounds().Width(), window->Bounds().Height());
-}
-
 POINT ClientToScreen(HWND window, POINT point) {
     return window ? POINT{point.x + window->Bounds().left, point.y + window->Bounds().top} : point;
 }

@@ -98,7 +98,6 @@ void UpdateWindow(HWND window);
 // The main window for a modal dialog, and null for any other window and for null.
 HWND GetWindowOwner(HWND window);
 
-RECT GetClientRect(HWND window);
 // A null window stands for the screen.
 POINT ClientToScreen(HWND window, POINT point);
 POINT ScreenToClient(HWND window, POINT point);

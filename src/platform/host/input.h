@@ -25,7 +25,6 @@ enum class HostEventType {
 struct HostEvent {
     HostEventType type = HostEventType::Exposed;
     uint8_t key = 0;         // The virtual key, VK_LSHIFT rather than VK_SHIFT; for a button VK_LBUTTON etc.
-    bool repeat = false;     // KeyDown: the key was down already.
     char32_t character = 0;  // Text: a printable character. It follows its KeyDown.
     POINT position;          // MouseMove, the buttons and Wheel.
     POINT motion;            // MouseMove: in the mouse's own units.

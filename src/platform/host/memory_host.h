@@ -33,7 +33,7 @@ void MemoryHost_TapKey(uint8_t key);
 void MemoryHost_Type(std::u32string_view text);
 void MemoryHost_MoveMouseTo(POINT position);
 void MemoryHost_MoveMouseBy(int dx, int dy);
-// VK_LBUTTON, VK_RBUTTON or VK_MBUTTON, where the mouse is.
+// VK_LBUTTON or VK_RBUTTON, where the mouse is.
 void MemoryHost_Button(uint8_t button, bool down, int clicks = 1);
 // Moves there and clicks the left button so many times.
 void MemoryHost_Click(POINT position, int clicks = 1);

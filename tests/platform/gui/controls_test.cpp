@@ -2,6 +2,7 @@
 #include "platform/gui/controls/list_view.h"
 #include "platform/gui/controls/tree_view.h"
 #include "platform/gui/gui_fixture.h"
+#include "platform/gui/rect.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(Controls, ListScrollsByWheelArrowTrackAndThumb) {
         user_.ClickAt(&list, {5, 5});
         return list.CurrentRow();
     };
-    const RECT client = GetClientRect(&list);
+    const RECT client = RectAt({}, list.Bounds().Width(), list.Bounds().Height());
     const int bar = client.right - 5;
     const int page = client.Height() / RowView::ROW_HEIGHT;
 

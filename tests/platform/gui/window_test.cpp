@@ -68,6 +68,17 @@ TEST_F(Windows, ModalBoxBlocksThePageAndRestoresWhatLayUnderIt) {
     EXPECT_THAT(commands_, ElementsAre());
 }
 
+TEST_F(Windows, PageThatOpensUnderARestingMouseHearsOfItBeforeAPress) {
+    MemoryHost_MoveMouseTo(SCREEN_CENTRE);
+    user_.Settle();
+    std::vector<uint32_t> messages;
+    OpenPage({}, [&](HWND, const MSG& message) { messages.push_back(message.message); });
+    messages.clear();
+    MemoryHost_Button(VK_LBUTTON, true);
+    user_.Settle();
+    EXPECT_THAT(messages, ElementsAre(WM_MOUSEMOVE, WM_LBUTTONDOWN));
+}
+
 TEST_F(Windows, ActivationTellsAnOwnedDialogFromAnotherProgram) {
     user_.WhenModal([&](HWND box) {
         EXPECT_EQ(GetWindowOwner(activations_.back().other), main_);

@@ -32,9 +32,8 @@ bool g_Captured = false;
 void OnKey(const SDL_KeyboardEvent& event) {
     const uint8_t key = KeyMap_VirtualKey(event.keysym);
     if (key == 0) return;
-    g_Events.push_back({.type = event.state == SDL_PRESSED ? HostEventType::KeyDown : HostEventType::KeyUp,
-                        .key = key,
-                        .repeat = event.repeat != 0});
+    g_Events.push_back(
+        {.type = event.state == SDL_PRESSED ? HostEventType::KeyDown : HostEventType::KeyUp, .key = key});
 }
 
 void OnText(const SDL_TextInputEvent& event) {
@@ -53,21 +52,20 @@ void OnMotion(const SDL_MouseMotionEvent& event) {
 }
 
 void OnButton(const SDL_MouseButtonEvent& event) {
-    if (event.button > SDL_BUTTON_RIGHT) return;
-    constexpr uint8_t BUTTONS[] = {VK_LBUTTON, VK_MBUTTON, VK_RBUTTON};
+    if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
     const bool pressed = event.state == SDL_PRESSED;
     if (pressed && g_Absence) SDL_SetWindowInputFocus(SdlDisplay_Window());
 
     g_Pointer = SdlDisplay_ToScreen({event.x, event.y});
     g_Events.push_back({.type = pressed ? HostEventType::ButtonDown : HostEventType::ButtonUp,
-                        .key = BUTTONS[event.button - SDL_BUTTON_LEFT],
+                        .key = event.button == SDL_BUTTON_LEFT ? VK_LBUTTON : VK_RBUTTON,
                         .position = g_Pointer,
                         .clicks = event.clicks % 2 == 0 ? 2 : 1});
 }
 
 void OnWheel(const SDL_MouseWheelEvent& event) {
-    if (event.y != 0)
-        g_Events.push_back({.type = HostEventType::Wheel, .position = g_Pointer, .wheel = event.y});
+    if (event.y == 0) return;
+    g_Events.push_back({.type = HostEventType::Wheel, .position = g_Pointer, .wheel = event.y});
 }
 
 void OnFocus(bool focused) {
