@@ -130,7 +130,7 @@ void Ym_WriteMixer(YmChip& chip, int reg) {
 void Ym_WriteLevel(YmChip& chip, int reg) {
     YmChannel& channel = chip.channels[reg - YM_LEVEL_A];
     channel.fixedAmp = YM_VOLUME_TABLE[chip.regs[reg] & TOP_LEVEL];
-    channel.usesEnvelope = chip.regs[reg] & LEVEL_USES_ENVELOPE;
+    channel.ampSource = chip.regs[reg] & LEVEL_USES_ENVELOPE ? YmAmpSource::Envelope : YmAmpSource::Fixed;
 }
 
 void Ym_WriteEnvPeriod(YmChip& chip, int) {
@@ -198,7 +198,7 @@ uint32_t NextEnvelope(YmChip& chip) {
 uint32_t NextOutput(YmChannel& channel, uint32_t noise, uint32_t envAmp) {
     const uint32_t square = static_cast<int32_t>(channel.tonePhase) >> 31;
     channel.tonePhase += channel.toneStep;
-    const uint32_t amplitude = channel.usesEnvelope ? envAmp : channel.fixedAmp;
+    const uint32_t amplitude = channel.ampSource == YmAmpSource::Envelope ? envAmp : channel.fixedAmp;
     return (square | channel.toneOff) & (noise | channel.noiseOff) & amplitude;
 }
 

@@ -37,13 +37,15 @@ struct YmWrite {
     uint8_t value;
 };
 
+enum class YmAmpSource { Fixed, Envelope };
+
 struct YmChannel {
     uint32_t toneStep;
     uint32_t tonePhase;  // bit 31 is the square wave
     uint32_t toneOff;    // a mask: a source that is switched off holds its gate open
     uint32_t noiseOff;
     uint32_t fixedAmp;
-    bool usesEnvelope;
+    YmAmpSource ampSource;
 };
 
 struct YmChip {

@@ -6,7 +6,6 @@
 #include "capture/wav_writer.h"
 
 #include <bit>
-#include <vector>
 
 #include "platform/bytes.h"
 
@@ -19,6 +18,25 @@ constexpr uint32_t FORMAT_CHUNK_BYTES = 16;
 constexpr uint16_t FORMAT_PCM = 1;
 
 }  // namespace
+
+std::vector<uint8_t> Wav_MakeHeader(uint32_t samples) {
+    const uint32_t dataBytes = samples * SOUND_SAMPLE_BYTES;
+    std::vector<uint8_t> header;
+    Bytes_AppendText(header, "RIFF");
+    Bytes_AppendLittle32(header, WAV_HEADER_BYTES - CHUNK_HEADER_BYTES + dataBytes);
+    Bytes_AppendText(header, "WAVE");
+    Bytes_AppendText(header, "fmt ");
+    Bytes_AppendLittle32(header, FORMAT_CHUNK_BYTES);
+    Bytes_AppendLittle16(header, FORMAT_PCM);
+    Bytes_AppendLittle16(header, SOUND_CHANNELS);
+    Bytes_AppendLittle32(header, SOUND_RATE);
+    Bytes_AppendLittle32(header, SOUND_RATE * SOUND_SAMPLE_BYTES);
+    Bytes_AppendLittle16(header, SOUND_SAMPLE_BYTES);
+    Bytes_AppendLittle16(header, SOUND_BITS);
+    Bytes_AppendText(header, "data");
+    Bytes_AppendLittle32(header, dataBytes);
+    return header;
+}
 
 std::optional<WavWriter> WavWriter::Create(std::string_view path, uint32_t maxSamples) {
     std::optional<OutputFile> file = OutputFile::Create(path);
@@ -40,24 +58,10 @@ bool WavWriter::Append(std::span<const int16_t> samples) {
 
 bool WavWriter::Finish() {
     // A write that failed may have left a part of its samples behind.
-    return file_.Truncate(WAV_HEADER_BYTES + DataBytes()) && WriteHeader() && file_.Close();
+    return WriteHeader() && file_.Truncate(WAV_HEADER_BYTES + DataBytes()) && file_.Close();
 }
 
 bool WavWriter::WriteHeader() {
-    std::vector<uint8_t> header;
-    Bytes_AppendText(header, "RIFF");
-    Bytes_AppendLittle32(header, WAV_HEADER_BYTES - CHUNK_HEADER_BYTES + DataBytes());
-    Bytes_AppendText(header, "WAVE");
-    Bytes_AppendText(header, "fmt ");
-    Bytes_AppendLittle32(header, FORMAT_CHUNK_BYTES);
-    Bytes_AppendLittle16(header, FORMAT_PCM);
-    Bytes_AppendLittle16(header, SOUND_CHANNELS);
-    Bytes_AppendLittle32(header, SOUND_RATE);
-    Bytes_AppendLittle32(header, SOUND_RATE * SOUND_SAMPLE_BYTES);
-    Bytes_AppendLittle16(header, SOUND_SAMPLE_BYTES);
-    Bytes_AppendLittle16(header, SOUND_BITS);
-    Bytes_AppendText(header, "data");
-    Bytes_AppendLittle32(header, DataBytes());
     file_.Seek(0);
-    return file_.Write(header);
+    return file_.Write(Wav_MakeHeader(samples_));
 }

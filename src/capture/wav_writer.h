@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "audio/sound_format.h"
 #include "platform/files.h"
@@ -14,6 +15,9 @@ constexpr uint32_t WAV_HEADER_BYTES = 44;
 
 // The format's sizes have 32 bits, which lasts for thirteen and a half hours.
 constexpr uint32_t WAV_MAX_SAMPLES = (UINT32_MAX - WAV_HEADER_BYTES) / SOUND_SAMPLE_BYTES;
+
+// What comes before the samples in a file that holds this many.
+std::vector<uint8_t> Wav_MakeHeader(uint32_t samples);
 
 class WavWriter {
 public:

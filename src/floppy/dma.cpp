@@ -23,12 +23,8 @@ enum class FdcRegister { StatusOrCommand, Track, Sector, Data, SectorCount };
 FdcRegister g_FdcSelect = FdcRegister::StatusOrCommand;
 bool g_HdcSelected = false;
 
-constexpr uint32_t WithByte(uint32_t value, int shift, uint8_t byte) {
-    return (value & ~(0xFFu << shift)) | byte << shift;
-}
-
-uint16_t Fdc_ReadRegister(IoAccess) {
-    switch (g_FdcSelect) {
+uint16_t Fdc_GetRegister(FdcRegister reg) {
+    switch (reg) {
         case FdcRegister::StatusOrCommand: return g_FdcState.status;
         case FdcRegister::Track: return g_FdcState.track;
         case FdcRegister::Sector: return g_FdcState.sector;
@@ -38,14 +34,18 @@ uint16_t Fdc_ReadRegister(IoAccess) {
     return IO_OPEN_BUS;
 }
 
-void Fdc_SetRegister(IoAccess access) {
-    switch (g_FdcSelect) {
+void Fdc_SetRegister(FdcRegister reg, IoAccess access) {
+    switch (reg) {
         case FdcRegister::StatusOrCommand: Fdc_WriteCommand(access.value, access.now); break;
-        case FdcRegister::Track: g_FdcState.track = WithByte(g_FdcState.track, 0, access.OddByte()); break;
+        case FdcRegister::Track: g_FdcState.track = (g_FdcState.track & ~UINT8_MAX) | access.OddByte(); break;
         case FdcRegister::Sector: g_FdcState.sector = access.OddByte(); break;
         case FdcRegister::Data: g_FdcState.data = access.value; break;
         case FdcRegister::SectorCount: g_FdcState.dmaSectorCount = access.value; break;
     }
+}
+
+uint16_t Fdc_ReadRegister(IoAccess) {
+    return Fdc_GetRegister(g_FdcSelect);
 }
 
 // There is no hard disk. Whatever is sent to it zeroes the DMA buffer, on purpose: a blank boot sector.
@@ -53,7 +53,7 @@ void Fdc_WriteRegister(IoAccess access) {
     if (g_HdcSelected) {
         std::ranges::fill(Fdc_GetDmaTarget(g_FdcState.dmaSectorCount), 0);
     } else {
-        Fdc_SetRegister(access);
+        Fdc_SetRegister(g_FdcSelect, access);
     }
 }
 
@@ -72,8 +72,7 @@ void Dma_WriteMode(IoAccess access) {
 }
 
 void Dma_WriteAddress(IoAccess access) {
-    const int byteNumber = (ADDRESS_LOW - access.offset) / 2;
-    g_FdcState.dmaAddress = WithByte(g_FdcState.dmaAddress, 8 * byteNumber, access.OddByte());
+    Io_StoreAddressByte(g_FdcState.dmaAddress, ADDRESS_HIGH, access);
 }
 
 }  // namespace

@@ -47,13 +47,15 @@ struct Axes {
     uint16_t y;
 };
 
+enum class JoystickMode { Events, Interrogation };
+
 // Everything that the reset command restores.
 struct IkbdModes {
     bool paused = false;
     bool mouseEnabled = true;
     bool mouseAbsolute = false;  // the mouse is silent then
     bool joystickEnabled = true;
-    bool joystickInterrogated = false;
+    JoystickMode joystickMode = JoystickMode::Events;
 
     // These are stored and have no effect.
     uint8_t buttonAction = 0;
@@ -67,6 +69,12 @@ struct IkbdModes {
 
 IkbdQueue g_IkbdQueue;
 IkbdModes g_IkbdModes;
+
+constexpr auto& g_IkbdPaused = g_IkbdModes.paused;
+constexpr auto& g_MouseEnabled = g_IkbdModes.mouseEnabled;
+constexpr auto& g_MouseAbsolute = g_IkbdModes.mouseAbsolute;
+constexpr auto& g_JoystickEnabled = g_IkbdModes.joystickEnabled;
+constexpr auto& g_JoystickMode = g_IkbdModes.joystickMode;
 
 uint8_t g_IkbdCommand = 0;
 int g_IkbdParamsLeft = 0;
@@ -119,7 +127,7 @@ void ReportKeys() {
 }
 
 void ReportJoystickEvent() {
-    if (!g_IkbdModes.joystickEnabled || g_IkbdModes.joystickInterrogated) return;
+    if (!g_JoystickEnabled || g_JoystickMode != JoystickMode::Events) return;
     const bool moved = std::ranges::any_of(JOYSTICK_KEYS, [](const JoystickKey& key) {
         return Input_WasKeyPressed(key.key) || Input_WasKeyReleased(key.key);
     });
@@ -134,7 +142,7 @@ uint8_t TakeStep(int32_t& distance) {
 }
 
 void ReportMouse(MouseReport mouse) {
-    if (!g_IkbdModes.mouseEnabled || g_IkbdModes.mouseAbsolute) return;
+    if (!g_MouseEnabled || g_MouseAbsolute) return;
     const uint8_t header =
         REPORT_MOUSE | (mouse.leftDown ? MOUSE_LEFT_BUTTON : 0) | (mouse.rightDown ? MOUSE_RIGHT_BUTTON : 0);
     bool buttonsChanged = mouse.leftChanged || mouse.rightChanged;
@@ -155,13 +163,13 @@ Axes WordParameters(size_t first) {
 }
 
 void SetAbsoluteMode() {
-    g_IkbdModes.mouseAbsolute = true;
+    g_MouseAbsolute = true;
     g_IkbdModes.maximum = WordParameters(0);
 }
 
 // The mouse goes on sending relative reports, not cursor keys.
 void SetKeycodeMode() {
-    g_IkbdModes.mouseAbsolute = false;
+    g_MouseAbsolute = false;
     g_IkbdModes.keycodeDelta = ByteParameters();
 }
 
@@ -190,7 +198,7 @@ struct IkbdCommand {
 constexpr auto g_IkbdCommandTable = [] {
     std::array<IkbdCommand, UINT8_MAX + 1> table{};
     table[0x07] = {1, Enables::Mouse, [] { g_IkbdModes.buttonAction = g_IkbdParams[0]; }};
-    table[0x08] = {0, Enables::Mouse, [] { g_IkbdModes.mouseAbsolute = false; }};
+    table[0x08] = {0, Enables::Mouse, [] { g_MouseAbsolute = false; }};
     table[0x09] = {4, Enables::Mouse, SetAbsoluteMode};
     table[0x0A] = {2, Enables::Mouse, SetKeycodeMode};
     table[0x0B] = {2, Enables::Mouse, [] { g_IkbdModes.threshold = ByteParameters(); }};
@@ -200,12 +208,12 @@ constexpr auto g_IkbdCommandTable = [] {
     table[0x0F] = {0, Enables::Mouse, [] { g_IkbdModes.originAtTop = false; }};
     table[0x10] = {0, Enables::Mouse, [] { g_IkbdModes.originAtTop = true; }};
     table[0x11] = {0, Enables::Mouse};  // resume, which any byte does
-    table[0x12] = {0, Enables::Nothing, [] { g_IkbdModes.mouseEnabled = false; }};
-    table[0x13] = {0, Enables::Nothing, [] { g_IkbdModes.paused = true; }};
-    table[0x14] = {0, Enables::Joysticks, [] { g_IkbdModes.joystickInterrogated = false; }};
-    table[0x15] = {0, Enables::Joysticks, [] { g_IkbdModes.joystickInterrogated = true; }};
+    table[0x12] = {0, Enables::Nothing, [] { g_MouseEnabled = false; }};
+    table[0x13] = {0, Enables::Nothing, [] { g_IkbdPaused = true; }};
+    table[0x14] = {0, Enables::Joysticks, [] { g_JoystickMode = JoystickMode::Events; }};
+    table[0x15] = {0, Enables::Joysticks, [] { g_JoystickMode = JoystickMode::Interrogation; }};
     table[0x16] = {0, Enables::Joysticks, Ikbd_ReportJoystick};
-    table[0x1A] = {0, Enables::Nothing, [] { g_IkbdModes.joystickEnabled = false; }};
+    table[0x1A] = {0, Enables::Nothing, [] { g_JoystickEnabled = false; }};
     table[0x1B] = {6, Enables::Nothing};  // set the clock: the time is always the host's
     table[0x1C] = {0, Enables::Nothing, Ikbd_ReportTime};
     table[0x80] = {1, Enables::Nothing, ResetOrKeepWaiting};
@@ -213,8 +221,8 @@ constexpr auto g_IkbdCommandTable = [] {
 }();
 
 void Run(const IkbdCommand& command) {
-    if (command.enables == Enables::Mouse) g_IkbdModes.mouseEnabled = true;
-    if (command.enables == Enables::Joysticks) g_IkbdModes.joystickEnabled = true;
+    if (command.enables == Enables::Mouse) g_MouseEnabled = true;
+    if (command.enables == Enables::Joysticks) g_JoystickEnabled = true;
     if (command.run) command.run();
 }
 
@@ -227,7 +235,7 @@ void Ikbd_Init() {
 }
 
 void Ikbd_WriteByte(uint8_t byte) {
-    g_IkbdModes.paused = false;
+    g_IkbdPaused = false;
     if (g_IkbdParamsLeft > 0) {
         g_IkbdParams[g_IkbdCommandTable[g_IkbdCommand].parameters - g_IkbdParamsLeft--] = byte;
     } else {
@@ -247,7 +255,7 @@ void Ikbd_ScanInput() {
 }
 
 bool Ikbd_ByteReady() {
-    return !g_IkbdModes.paused && g_IkbdQueue.count > 0;
+    return !g_IkbdPaused && g_IkbdQueue.count > 0;
 }
 
 uint8_t Ikbd_PopByte() {

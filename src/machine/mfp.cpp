@@ -190,8 +190,9 @@ bool Mfp_OfferChannel(int channel) {
     const bool wanted = Mfp_ChannelBit(MFP_IPRA, channel) && Mfp_ChannelBit(MFP_IMRA, channel) &&
                         Mfp_ChannelBit(MFP_IERA, channel);
     if (!wanted || inService >> channel != 0) return false;
-    if (Cpu_RequestInterrupt(MFP_INTERRUPT_LEVEL, MFP_VECTOR_BASE + channel) != CPU_IRQ_ACCEPTED)
+    if (Cpu_RequestInterrupt(MFP_INTERRUPT_LEVEL, MFP_VECTOR_BASE + channel) != CPU_IRQ_ACCEPTED) {
         return false;
+    }
 
     Mfp_ChannelRegister(MFP_IPRA, channel) &= ~Mfp_ChannelMask(channel);
     if (g_MfpRegs[MFP_VR] & VR_SOFTWARE_END_OF_INTERRUPT) {

@@ -75,16 +75,6 @@ constinit IoMirror g_ShifterRegs = [] {
 uint32_t g_ScreenBase = 0;
 uint32_t g_VideoCounterBase = 0;
 
-// An address is spread over every second byte from highRegister on, bits 23-16 first.
-constexpr int AddressShift(int highRegister, IoAccess access) {
-    return 16 - 8 * (access.offset / 2 - highRegister / 2);
-}
-
-void WriteAddressByte(uint32_t& address, int highRegister, IoAccess access) {
-    const int shift = AddressShift(highRegister, access);
-    address = (address & ~(0xFFu << shift)) | access.OddByte() << shift;
-}
-
 bool RecordLineTrick(const LineTricks& tricks, int32_t now) {
     if (!g_DisplayWindow || now % BUS_SLOT_CYCLES != 0) return false;
     for (const LineTrick& trick : tricks) {
@@ -117,16 +107,16 @@ uint16_t Shifter_ReadMirrorWord(IoAccess access) {
 uint16_t Shifter_ReadCounterByte(IoAccess access) {
     const uint32_t lead = access.offset == REG_COUNTER_MIDDLE ? COUNTER_MIDDLE_LEAD : 0;
     const uint32_t counter = Shifter_ReadCounter(access.now) + lead;
-    return static_cast<uint8_t>(counter >> AddressShift(REG_COUNTER_HIGH, access));
+    return static_cast<uint8_t>(counter >> Io_AddressShift(REG_COUNTER_HIGH, access));
 }
 
 void Shifter_WriteBase(IoAccess access) {
     g_ShifterRegs[access.offset | 1] = access.OddByte();
-    WriteAddressByte(g_ScreenBase, REG_BASE_HIGH, access);
+    Io_StoreAddressByte(g_ScreenBase, REG_BASE_HIGH, access);
 }
 
 void Shifter_WriteCounter(IoAccess access) {
-    WriteAddressByte(g_VideoCounterBase, REG_COUNTER_HIGH, access);
+    Io_StoreAddressByte(g_VideoCounterBase, REG_COUNTER_HIGH, access);
     Video_RecordEvent(access.now, VIDEO_EV_SCREEN_POINTER, g_VideoCounterBase & RAM_ADDRESS_MASK);
 }
 

@@ -52,8 +52,9 @@ int RunSlices(int count, int32_t longest) {
     while (count-- > 0) {
         const int32_t cycles = Sched_ServiceEvents();
         if (cycles == SCHED_FRAME_ENDED) ++frames;
-        if (cycles != SCHED_FRAME_ENDED && cycles != SCHED_CALL_AGAIN)
+        if (cycles != SCHED_FRAME_ENDED && cycles != SCHED_CALL_AGAIN) {
             Machine_Execute(std::min(cycles, longest));
+        }
     }
     return frames;
 }

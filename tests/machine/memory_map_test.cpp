@@ -106,8 +106,9 @@ TEST_F(MemoryMapTest, TheMfpAndTheSoundChipAddWaitCycles) {
         {{0x01C8, 0x0000}, 0xFFFA31, 24 + 16},
         {{0x2010}, 0xFFFA00, 12 + 8},  // move.l (a0),d0
     };
-    for (const auto& test : cases)
+    for (const auto& test : cases) {
         EXPECT_EQ(CyclesOf(test.instruction, test.a0), test.cycles) << &test - cases;
+    }
 }
 
 }  // namespace

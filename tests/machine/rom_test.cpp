@@ -49,8 +49,9 @@ TEST_F(RomTest, TheListTakesEachRecognisedImageOnce) {
 }
 
 TEST_F(RomTest, OneTosAndOneCartridgeAreActiveAtMost) {
-    for (const Bytes& file : {TOS, EARLY_TOS, DIAGNOSTIC, APPLICATION})
+    for (const Bytes& file : {TOS, EARLY_TOS, DIAGNOSTIC, APPLICATION}) {
         Add(std::to_string(RomList_Count()), file);
+    }
     const struct {
         int32_t toggled, tos, cartridge;
     } steps[] = {{2, ROM_NONE, 2}, {1, 1, 2},        {0, 0, 2}, {0, 0, 2},        {3, 0, 3},

@@ -38,8 +38,9 @@ protected:
         std::map<int, Times> trace;
         for (int32_t cycles; (cycles = Sched_ServiceEvents()) != SCHED_FRAME_ENDED;) {
             for (int level = 1; level <= CPU_HIGHEST_LEVEL; ++level) {
-                if (g_CpuIrqState >> level & 1)
+                if (g_CpuIrqState >> level & 1) {
                     trace[g_CpuIrqVectors[level - 1]].push_back(g_CpuCycleCounter);
+                }
             }
             g_CpuIrqState = 0;
             g_CpuCycleCounter += cycles;

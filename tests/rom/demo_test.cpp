@@ -9,7 +9,9 @@
 #include <numbers>
 #include <span>
 
+#include "audio/drive_noise.h"
 #include "audio/mixer.h"
+#include "machine/reset.h"
 #include "platform/format.h"
 #include "platform/host/memory_host.h"
 #include "support/shell.h"
@@ -141,6 +143,33 @@ TEST(Demo, TheDrumComesFromTheDmaSound) {
     EXPECT_EQ(peak(0, 80, 20), 0);
     // The sample's first crest is about 92, and volume 8 of 20 multiplies it by 102.
     EXPECT_NEAR(peak(1, 80, 20), 92 * 102, 200);
+}
+
+// A long instruction can delay a line's colour into the left border, but never up to the picture. A lamp
+// differs from the border beside it only while the bottom border is open.
+TEST(Demo, RastersAndBorderStandStillThroughLoadingAResetAndAWildMouse) {
+    for (const int32_t fastDisk : {0, 1}) {
+        TestMachine machine;
+        const auto border = [&] {
+            std::vector<uint16_t> pixels;
+            for (int row = 100; row < HEIGHT; row += 2) pixels.push_back(machine.Pixel(78, row));
+            return pixels;
+        };
+        machine.Boot(DEMO_DIR "/vexil.img", DEMO_DIR "/vexil.st");
+        machine.RunFrames(100);
+        const std::vector<uint16_t> steady = border();
+
+        g_FastDisk = fastDisk;
+        Machine_Reset(false);
+        machine.RunFrames(8);
+        for (int frame = 0; frame < LOADED_FRAME; ++frame) {
+            MemoryHost_MoveMouseBy(-700, frame % 2 == 0 ? 700 : -700);
+            machine.RunFrames(1);
+            ASSERT_EQ(border(), steady) << frame;
+            ASSERT_NE(machine.Pixel(214, 542), machine.Pixel(16, 542)) << frame;
+        }
+        EXPECT_EQ(machine.Pixel(400, 270), 0xE70C);  // the sun
+    }
 }
 
 // The lamps lie in the bottom border, so they also show that it is open.

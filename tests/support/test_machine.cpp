@@ -84,8 +84,9 @@ std::string TestMachine::WriteFile(const std::string& name, std::span<const uint
 
 std::vector<uint8_t> TestMachine::MakeRom(const std::vector<uint16_t>& code, uint32_t base) {
     std::vector<uint8_t> rom;
-    for (const uint32_t field : {TOS_BRANCH_AND_VERSION, base + CODE_OFFSET, base})
+    for (const uint32_t field : {TOS_BRANCH_AND_VERSION, base + CODE_OFFSET, base}) {
         Bytes_AppendBig32(rom, field);
+    }
     rom.resize(CODE_OFFSET);
     for (const uint16_t word : code) Bytes_AppendBig16(rom, word);
     return rom;

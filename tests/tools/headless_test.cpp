@@ -61,6 +61,13 @@ TEST_F(HeadlessTest, ScriptedInputReachesThePictureAndTheFilesAreReplaced) {
     }
 }
 
+TEST_F(HeadlessTest, SoundGoesThroughALinkOrIntoAPipe) {
+    Shell("touch target && ln -s target link.wav");
+    ASSERT_EQ(Headless("--tos tos.img --frames 2 --wav link.wav"), "0\n");
+    EXPECT_EQ(Shell("test -L link.wav && soxi -s target"), "1762\n");
+    EXPECT_EQ(Headless("--tos tos.img --frames 2 --wav /proc/self/fd/1 | cmp - target"), "0\n");
+}
+
 TEST_F(HeadlessTest, EveryErrorIsNamedAndFails) {
     TestMachine::WriteFile("faulty.img", TestMachine::MakeRom({0x4EF8, 0x8000}));  // jmp $ffff8000.w
     WriteScript("1 key a down\n2 key any down");
@@ -78,6 +85,7 @@ TEST_F(HeadlessTest, EveryErrorIsNamedAndFails) {
         {"--tos tos.img --frames 1 --input input", "line 2: \"any\" is not the name of a key", "1\n"},
         {"--tos tos.img --frames 1 --shot none/a.ppm", "a.ppm: cannot be written", "1\n"},
         {"--tos tos.img --frames 1 --wav none/a.wav", "a.wav: cannot be written", "1\n"},
+        {"--tos tos.img --frames 3000000 --wav a.wav", "too many frames", "1\n"},
         {"--tos faulty.img --frames 1", "faults right after every reset", "1\n"},
     };
     for (const auto& test : cases) {

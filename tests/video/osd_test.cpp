@@ -32,8 +32,9 @@ Picture Showing(const std::vector<std::string>& lines) {
     for (size_t y = 0; y < 16 * lines.size(); y += 2) {
         const std::string& text = lines[y / 16];
         for (size_t x = 0; x < 16 * text.size(); ++x) {
-            if (OSD_FONT[text[x / 16] - ' '][y % 16 / 2] << x % 16 / 2 & 0x80)
+            if (OSD_FONT[text[x / 16] - ' '][y % 16 / 2] << x % 16 / 2 & 0x80) {
                 picture[y * PITCH + 16 + x] = 0xFFFF;
+            }
         }
     }
     return picture;

@@ -244,8 +244,9 @@ private:
     }
 
     uint16_t GroupPixel(int x) const {
-        if (resolution_ == 0)
+        if (resolution_ == 0) {
             return Colour(Bit(0, x / 2) + 2 * Bit(1, x / 2) + 4 * Bit(2, x / 2) + 8 * Bit(3, x / 2));
+        }
         if (resolution_ == 1) return Colour(Bit(x / 16 * 2, x % 16) + 2 * Bit(x / 16 * 2 + 1, x % 16));
         return BLACK;
     }
@@ -284,8 +285,9 @@ TimedEvent RandomEvent(std::mt19937& random, int32_t time, bool movePointer) {
         case 5: return {time, VIDEO_EV_SNAPSHOT_BYTE, nearAnEnd(SCREEN_SNAPSHOT_BYTES), word % 256u};
         case 6: return {time, VIDEO_EV_SNAPSHOT_WORD, nearAnEnd(SCREEN_SNAPSHOT_BYTES), word};
         case 7:
-            if (movePointer)
+            if (movePointer) {
                 return {time, VIDEO_EV_SCREEN_POINTER, nearAnEnd(RAM_AREA_BYTES) & RAM_ADDRESS_MASK};
+            }
             [[fallthrough]];
         default: return {time, Video_PaletteCode(random() % 16), word};
     }
@@ -310,8 +312,9 @@ TEST_F(Renderer, RandomEventsMatchTheModelAndStayInTheirRows) {
 
         std::vector<uint16_t> expected(PITCH * ROWS, UNTOUCHED);
         BeamModel model(events);
-        for (int line = 13; line < FRAME_LINES; ++line)
+        for (int line = 13; line < FRAME_LINES; ++line) {
             model.DrawLine(line, &expected[2 * (line - 13) * PITCH]);
+        }
         Render();
 
         const int same = std::ranges::mismatch(surface_, expected).in1 - surface_.begin();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,9 +39,29 @@ void RequireLoaded(LoadResult result, const std::string& path) {
     Require(result == LoadResult::Loaded, path + ": " + File_DescribeResult(result));
 }
 
-void RequireWritten(bool written, const std::string& path) {
-    if (!written) throw std::runtime_error(path + ": cannot be written");
-}
+// Written from start to end without a seek, so it can also be a pipe or a device.
+class Output {
+public:
+    explicit Output(const std::string& path) : path_(path), file_(path, std::ios::binary) { Check(); }
+
+    void Write(std::span<const std::byte> bytes) {
+        file_.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        Check();
+    }
+
+    void Close() {
+        file_.close();
+        Check();
+    }
+
+private:
+    void Check() const {
+        if (!file_) throw std::runtime_error(path_ + ": cannot be written");
+    }
+
+    std::string path_;
+    std::ofstream file_;
+};
 
 InputScript ReadScript(const std::string& path) {
     if (path.empty()) return {};
@@ -63,11 +83,13 @@ void Boot(const Options& options) {
     Input_ReadMouse();
 }
 
-std::optional<WavWriter> CreateWav(const std::string& path) {
+// Every frame has the same number of samples, so the header can go first.
+std::optional<Output> StartWav(const std::string& path, uint32_t frames) {
     if (path.empty()) return std::nullopt;
-    if (std::filesystem::is_regular_file(path)) std::filesystem::remove(path);
-    std::optional<WavWriter> wav = WavWriter::Create(path);
-    RequireWritten(wav.has_value(), path);
+    Require(frames <= WAV_MAX_SAMPLES / SAMPLES_PER_FRAME, "too many frames for a WAV file");
+    Output wav(path);
+    const std::vector<uint8_t> header = Wav_MakeHeader(frames * SAMPLES_PER_FRAME);
+    wav.Write(std::as_bytes(std::span(header)));
     return wav;
 }
 
@@ -75,6 +97,7 @@ void RunFrame(int frame) {
     Events_Pump();
     for (int resets = 0; resets < MOST_RESETS_IN_A_FRAME; ++resets) {
         if (Machine_RunFrame()) return;
+        if (resets == 0) std::fprintf(stderr, "headless: a fault has reset the machine in frame %d\n", frame);
     }
     throw std::runtime_error(Format("the ROM faults right after every reset, in frame %d", frame));
 }
@@ -86,27 +109,27 @@ char Channel(uint16_t pixel, int shift, int bits) {
 }
 
 void SaveShot(const std::string& path) {
-    std::ofstream file(path, std::ios::binary);
-    file << Format("P6\n%d %d\n255\n", SCREEN_WIDTH, SCREEN_HEIGHT);
+    std::string picture = Format("P6\n%d %d\n255\n", SCREEN_WIDTH, SCREEN_HEIGHT);
     for (const uint16_t pixel : Screen_Pixels()) {
-        file.put(Channel(pixel, 11, 5)).put(Channel(pixel, 5, 6)).put(Channel(pixel, 0, 5));
+        picture += {Channel(pixel, 11, 5), Channel(pixel, 5, 6), Channel(pixel, 0, 5)};
     }
-    file.close();
-    RequireWritten(file.good(), path);
+    Output shot(path);
+    shot.Write(std::as_bytes(std::span(picture)));
+    shot.Close();
 }
 
 void Run(const Options& options) {
     const InputScript script = ReadScript(options.input);
     Boot(options);
-    std::optional<WavWriter> wav = CreateWav(options.wav);
+    std::optional<Output> wav = StartWav(options.wav, options.frames);
 
     for (int frame = 0; frame < options.frames; ++frame) {
         script.Play(frame);
         RunFrame(frame);
-        if (wav) RequireWritten(wav->Append(Sound_FrameSamples()), options.wav);
+        if (wav) wav->Write(std::as_bytes(Sound_FrameSamples()));
     }
 
-    if (wav) RequireWritten(wav->Finish(), options.wav);
+    if (wav) wav->Close();
     if (!options.shot.empty()) SaveShot(options.shot);
 }
 

@@ -95,6 +95,16 @@ struct IoPage {
     std::array<IoWriteHandler, IO_PAGE_BYTES / 2> writeWord{};
 };
 
+// An address is spread over every second byte from highRegister on, bits 23-16 first.
+constexpr int Io_AddressShift(int highRegister, IoAccess access) {
+    return 16 - 8 * (access.offset / 2 - highRegister / 2);
+}
+
+constexpr void Io_StoreAddressByte(uint32_t& address, int highRegister, IoAccess access) {
+    const int shift = Io_AddressShift(highRegister, access);
+    address = (address & ~(0xFFu << shift)) | access.OddByte() << shift;
+}
+
 // The stored contents of a page, in 68000 byte order.
 using IoMirror = std::array<uint8_t, IO_PAGE_BYTES>;
 

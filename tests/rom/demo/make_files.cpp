@@ -98,8 +98,9 @@ Bytes MakeDisk(const std::vector<DiskFile>& files) {
 
     Bytes disk;
     AppendPadded(disk, BootSector(), SECTOR_BYTES);
-    for (int copy = 0; copy < FAT_COPIES; ++copy)
+    for (int copy = 0; copy < FAT_COPIES; ++copy) {
         AppendPadded(disk, PackFat(fat), FAT_SECTORS * SECTOR_BYTES);
+    }
     AppendPadded(disk, directory, ROOT_ENTRIES * ENTRY_BYTES);
     AppendPadded(disk, clusters, CLUSTER_BYTES);
     disk.resize(DISK_SECTORS * SECTOR_BYTES);

@@ -7,6 +7,7 @@ FILE_SECTOR     = 18
 FILE_SECTORS    = 63
 FILE_PALETTE    = 2                     | offsets in the file
 FILE_PIXELS     = 34
+ROWS_A_FRAME    = 8
 PICTURE_COLOURS = 12                    | 1-12; the rasters, the panel and the pointer own the others
 
 | What DISK_DATA reaches, as DMA_MODE values.
@@ -65,8 +66,11 @@ other_disk:
 
 | Reads sector D6 of the disk to A2. D5 is the track under the head. Z is set when all went well.
 read_sector:
-        move.l  d6,d1
-        divu    #TRACK_SECTORS,d1
+        moveq   #-1,d1                  | divu would keep the raster interrupt waiting into the picture
+        move.w  d6,d4
+1:      addq.w  #1,d1
+        subi.w  #TRACK_SECTORS,d4
+        bcc.s   1b
         move.l  #0x0E000500,d0          | port A: drive A, side 0
         lsr.w   #1,d1
         bcc.s   1f
@@ -86,9 +90,8 @@ read_sector:
         lsr.l   #8,d0
         move.b  d0,DMA_HIGH.w
         fdc_write DMA_COUNT, #1
-        swap    d1
-        addq.w  #1,d1
-        fdc_write FDC_SECTOR, d1
+        addi.w  #TRACK_SECTORS + 1,d4
+        fdc_write FDC_SECTOR, d4
         move.w  #READ_SECTOR,d0
         bsr.s   run_command
         btst    #NOT_FOUND_BIT,d0
@@ -102,8 +105,10 @@ run_command:
         move.w  DISK_DATA.w,d0
         rts
 
-| Copies the rows that have arrived since the last frame to the screen.
+| Copies the rows that have arrived to the screen: only a few, because a fast disk delivers all in one frame.
 picture_reveal:
+        moveq   #ROWS_A_FRAME - 1,d7
+next_row:
         move.w  bytes_shown.w,d0
         addi.w  #FILE_PIXELS + ROW_BYTES,d0
         cmp.w   bytes_loaded.w,d0
@@ -126,7 +131,7 @@ picture_reveal:
         moveq   #PICTURE_COLOURS - 1,d0
 2:      move.w  (a0)+,(a1)+
         dbf     d0,2b
-        bra.s   picture_reveal
+        dbf     d7,next_row
 3:      rts
 
 reading_text:    .asciz " Reading the picture from drive A..."

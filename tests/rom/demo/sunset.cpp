@@ -128,8 +128,9 @@ std::vector<uint8_t> Sunset_MakeFile() {
         std::array<uint16_t, PLANES> planes{};
         for (int at = first; at < first + GROUP_PIXELS; ++at) {
             const int colour = Pixel(at % WIDTH, at / WIDTH);
-            for (int plane = 0; plane < PLANES; ++plane)
+            for (int plane = 0; plane < PLANES; ++plane) {
                 planes[plane] = planes[plane] << 1 | (colour >> plane & 1);
+            }
         }
         for (const uint16_t word : planes) Bytes_AppendBig16(file, word);
     }
