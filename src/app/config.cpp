@@ -87,8 +87,9 @@ void Config_Load() {
 
     for (const auto& [key, name, value] : PATHS) {
         std::string path;
-        if (RegQueryValue(RegCreateKey(*root, key), name, path) && path.size() <= CONFIG_MAX_PATH_LENGTH)
+        if (RegQueryValue(RegCreateKey(*root, key), name, path) && path.size() <= CONFIG_MAX_PATH_LENGTH) {
             value = path;
+        }
     }
 }
 

@@ -25,14 +25,13 @@ constexpr int CARET_WIDTH = 2;
 constexpr int CARET_HEIGHT = 14;
 constexpr int CARET_BLINK_MS = 600;
 
-ListBox& BreakpointList(HWND page) {
-    return GetDlgItem<ListBox>(page, IDC_DBG_BREAKPOINTS);
-}
+// Valid while the page is open.
+ListBox* g_DbgBreakListBox = nullptr;
 
 void Open(HWND page) {
-    ListBox& list = BreakpointList(page);
-    list.SetFont(ANSI_FIXED_FONT);
-    for (const uint32_t address : g_DbgBreakpoints) list.AddString(Dbg_FormatAddress(address));
+    g_DbgBreakListBox = &GetDlgItem<ListBox>(page, IDC_DBG_BREAKPOINTS);
+    g_DbgBreakListBox->SetFont(ANSI_FIXED_FONT);
+    for (const uint32_t address : g_DbgBreakpoints) g_DbgBreakListBox->AddString(Dbg_FormatAddress(address));
     Dbg_KeepPcVisible();
 
     CreateCaret(page, CARET_WIDTH, CARET_HEIGHT);
@@ -81,7 +80,9 @@ void FollowPc(HWND page) {
 
 // Entering the handler of a new interrupt is a step of its own.
 void Step(HWND page) {
-    if (Sched_ServiceEvents() == SCHED_CALL_AGAIN) {
+    const int32_t due = Sched_ServiceEvents();
+    if (due == SCHED_FRAME_ENDED) g_hMainWnd->Invalidate();  // The frame was presented over the windows.
+    if (due == SCHED_CALL_AGAIN) {
         Cpu_TakeInterruptNow();
     } else {
         Cpu_Execute(CPU_BUS_GRID);
@@ -179,16 +180,17 @@ void OnKey(HWND page, const MSG& message) {
 void ToggleBreakpoint(HWND page, uint32_t address) {
     const int removedSlot = Dbg_ToggleBreakpoint(address);
     if (removedSlot == DBG_BP_ADDED) {
-        BreakpointList(page).AddString(Dbg_FormatAddress(address));
+        g_DbgBreakListBox->AddString(Dbg_FormatAddress(address));
     } else if (removedSlot != DBG_BP_FULL) {
-        BreakpointList(page).DeleteString(removedSlot);
+        g_DbgBreakListBox->DeleteString(removedSlot);
     }
     Dbg_DrawDisassembly(page);
 }
 
 void OnDisassemblyPress(HWND page, POINT point) {
-    if (const std::optional<int> line = Dbg_MarginLineAt(point))
+    if (const std::optional<int> line = Dbg_MarginLineAt(point)) {
         ToggleBreakpoint(page, Dbg_LineAddress(*line));
+    }
     FocusView(page, DbgView::Disassembly);
 }
 

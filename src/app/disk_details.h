@@ -19,8 +19,6 @@ struct DiskDetails {
     std::string capacity;
     std::string compression;
     std::string bootSector;
-
-    bool operator==(const DiskDetails&) const = default;
 };
 
 // Nothing when the file cannot be opened.

@@ -15,18 +15,12 @@ namespace {
 
 constexpr ListColumn g_DiskListColumns[] = {{"Filename", 240}, {"Format", 100}};
 
-constexpr const char* PATH_TOO_LONG = "Path too long!";
-
 // The image that the information fields show, which is the one that Insert takes. Empty for none.
 std::string g_DiskSelected;
 
-TreeView& DiskTree(HWND page) {
-    return GetDlgItem<TreeView>(page, IDC_DISK_TREE);
-}
-
-ListView& DiskList(HWND page) {
-    return GetDlgItem<ListView>(page, IDC_DISK_LIST);
-}
+// Valid while the page is open.
+TreeView* g_DiskTree = nullptr;
+ListView* g_DiskList = nullptr;
 
 void ShowDriveA(HWND page) {
     const bool full = Disk_IsInserted();
@@ -49,7 +43,7 @@ void ShowDetails(HWND page, const DiskDetails& details) {
 
 void RefusePath(HWND page) {
     g_DiskSelected.clear();
-    ShowDetails(page, {.format = PATH_TOO_LONG});
+    ShowDetails(page, {.format = "Path too long!"});
 }
 
 void SelectImage(HWND page, const std::string& name, DiskFormat format) {
@@ -66,21 +60,22 @@ void SelectImage(HWND page, const std::string& name, DiskFormat format) {
     }
 }
 
-void ListImages(HWND page, const char* pattern, DiskFormat format) {
+void ListImages(const char* pattern, DiskFormat format) {
     for (const FoundFile& entry : FindFiles(g_Directory + pattern)) {
-        if (!entry.isDirectory) DiskList(page).InsertItem(entry.name, static_cast<int>(format));
+        if (!entry.isDirectory) g_DiskList->InsertItem(entry.name, static_cast<int>(format));
     }
 }
 
 void SelectDirectory(HWND page, const std::string& path) {
-    DiskList(page).DeleteAllItems();
+    g_DiskList->DeleteAllItems();
     if (path.size() > CONFIG_MAX_PATH_LENGTH) {
+        SetDlgItemText(page, IDC_IMAGE_NAME, "");
         RefusePath(page);
         return;
     }
     g_Directory = path;
-    ListImages(page, "*.msa", DiskFormat::Msa);
-    ListImages(page, "*.st", DiskFormat::St);
+    ListImages("*.msa", DiskFormat::Msa);
+    ListImages("*.st", DiskFormat::St);
 }
 
 // The machine is not reset: the program in it reads the new disk from its next floppy command on.
@@ -103,21 +98,22 @@ void Eject(HWND page) {
 
 void Open(HWND page) {
     g_DiskSelected.clear();
-    DiskList(page).InsertColumns(g_DiskListColumns);
-    DiskTree(page).SetImageList({Artwork_FolderIcon(), Artwork_OpenFolderIcon(), Artwork_FloppyIcon()});
-    DirTree_AddDrives(DiskTree(page));
-    DirTree_WalkTo(DiskTree(page), g_Directory);
+    g_DiskTree = &GetDlgItem<TreeView>(page, IDC_DISK_TREE);
+    g_DiskList = &GetDlgItem<ListView>(page, IDC_DISK_LIST);
+    g_DiskList->InsertColumns(g_DiskListColumns);
+    g_DiskTree->SetImageList({Artwork_FolderIcon(), Artwork_OpenFolderIcon(), Artwork_FloppyIcon()});
+    DirTree_AddDrives(*g_DiskTree);
+    DirTree_WalkTo(*g_DiskTree, g_Directory);
     ShowDriveA(page);
 }
 
 void OnNotify(HWND page, Notification& event) {
     switch (event.code) {
-        case TVN_ITEMEXPANDING: DirTree_AddSubdirectories(DiskTree(page), *event.treeItem); break;
+        case TVN_ITEMEXPANDING: DirTree_AddSubdirectories(*g_DiskTree, *event.treeItem); break;
         case TVN_SELCHANGED: SelectDirectory(page, DirTree_GetPath(*event.treeItem)); break;
         case LVN_GETDISPINFO: event.text = g_DiskFormatNames[event.itemData]; break;
         case LVN_ITEMCHANGED:
-            SelectImage(page, DiskList(page).GetItemText(event.item),
-                        static_cast<DiskFormat>(event.itemData));
+            SelectImage(page, g_DiskList->GetItemText(event.item), static_cast<DiskFormat>(event.itemData));
             break;
         default: break;
     }

@@ -23,18 +23,9 @@
 
 namespace {
 
-struct Page {
-    const DialogTemplate& layout;
-    WNDPROC procedure;
-};
-
-// By page number.
-constexpr std::array<Page, 4> PAGES = {{
-    {DEBUG_DIALOG, DbgPage_Proc},
-    {DISK_DIALOG, DiskPage_Proc},
-    {OPTIONS_DIALOG, OptionsPage_Proc},
-    {RECORD_DIALOG, RecordPage_Proc},
-}};
+// Both by page number.
+constexpr std::array g_PageDialogIds = {&DEBUG_DIALOG, &DISK_DIALOG, &OPTIONS_DIALOG, &RECORD_DIALOG};
+constexpr std::array g_PageDialogProcs = {DbgPage_Proc, DiskPage_Proc, OptionsPage_Proc, RecordPage_Proc};
 
 void OnActivate(HWND window, const MSG& message) {
     if (message.activation == WA_ACTIVE) {
@@ -76,12 +67,12 @@ void Close(HWND& window) {
     DestroyWindow(std::exchange(window, nullptr));
 }
 
-void OpenPage(const Page& page) {
+void OpenPage(int page) {
     Display_PresentForGui();
     g_hMainWnd->Invalidate();  // That may have wiped out the toolbar.
     if (!g_hToolbar) g_hToolbar = OpenDialog(TOOLBAR_DIALOG, Toolbar_Proc);
     Close(g_hPage);
-    g_hPage = OpenDialog(page.layout, page.procedure);
+    g_hPage = OpenDialog(*g_PageDialogIds[page], g_PageDialogProcs[page]);
 }
 
 void CloseGui() {
@@ -122,6 +113,6 @@ void Gui_ShowPage(int page) {
     if (page == PAGE_NONE) {
         CloseGui();
     } else {
-        OpenPage(PAGES[page]);
+        OpenPage(page);
     }
 }

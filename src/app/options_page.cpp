@@ -29,26 +29,24 @@ constexpr int FIXED_CHOICES[] = {IDC_MACHINE_STFM, IDC_DOUBLE_SIDED, IDC_SOUND_1
 
 constexpr int64_t MAX_FRAME_SKIP = 9;
 
-ListView& RomListView(HWND page) {
-    return GetDlgItem<ListView>(page, IDC_ROM_LIST);
-}
+// Valid while the page is open.
+ListView* g_RomListView = nullptr;
 
-void ListRom(HWND page, int32_t id) {
-    RomListView(page).InsertItem(RomDetails_GetText(id, RomColumn::Filename), id);
+void ListRom(int32_t id) {
+    g_RomListView->InsertItem(RomDetails_GetText(id, RomColumn::Filename), id);
 }
 
 void AddRoms(HWND page) {
     for (const std::string& path : GetOpenFileName(page)) {
-        if (const int32_t id = RomList_Add(path); id != ROM_NONE) ListRom(page, id);
+        if (const int32_t id = RomList_Add(path); id != ROM_NONE) ListRom(id);
     }
 }
 
-void DeleteRom(HWND page) {
-    ListView& list = RomListView(page);
-    const std::optional<int> item = list.GetSelectionMark();
+void DeleteRom() {
+    const std::optional<int> item = g_RomListView->GetSelectionMark();
     if (!item) return;
-    RomList_Remove(list.GetItemData(*item));
-    list.DeleteItem(*item);
+    RomList_Remove(g_RomListView->GetItemData(*item));
+    g_RomListView->DeleteItem(*item);
 }
 
 bool LoadTos(HWND page, int32_t id) {
@@ -63,15 +61,14 @@ bool LoadTos(HWND page, int32_t id) {
 
 // A cartridge is only marked here: it is plugged in at the next start of the program.
 void SetRomActive(HWND page) {
-    ListView& list = RomListView(page);
-    const std::optional<int> item = list.GetSelectionMark();
+    const std::optional<int> item = g_RomListView->GetSelectionMark();
     if (!item) return;
 
-    const int32_t id = list.GetItemData(*item);
+    const int32_t id = g_RomListView->GetItemData(*item);
     if (RomList_GetKind(id) == ROM_KIND_TOS && !LoadTos(page, id)) return;
     Machine_Reset(true);
     RomList_ToggleActive(id);
-    list.RedrawItems();
+    g_RomListView->RedrawItems();
 }
 
 void ShowFrameSkip(HWND page) {
@@ -87,8 +84,9 @@ void ChangeFrameSkip(HWND page, int64_t by) {
 }
 
 void Open(HWND page) {
-    RomListView(page).InsertColumns(g_RomListColumns);
-    for (int32_t index = RomList_Count() - 1; index >= 0; index--) ListRom(page, RomList_IdAt(index));
+    g_RomListView = &GetDlgItem<ListView>(page, IDC_ROM_LIST);
+    g_RomListView->InsertColumns(g_RomListColumns);
+    for (int32_t index = RomList_Count() - 1; index >= 0; index--) ListRom(RomList_IdAt(index));
 
     CheckDlgButton(page, IDC_RAM_512K + g_RAMSizeIndex, true);
     CheckDlgButton(page, g_FastDisk != 0 ? IDC_SPEED_ULTRA_FAST : IDC_SPEED_REAL_TIME, true);
@@ -121,14 +119,15 @@ void OnCommand(HWND page, int id) {
             ShowFrameSkip(page);
             break;
         case IDC_ROM_ADD: AddRoms(page); break;
-        case IDC_ROM_DELETE: DeleteRom(page); break;
+        case IDC_ROM_DELETE: DeleteRom(); break;
         case IDC_ROM_SET_ACTIVE: SetRomActive(page); break;
     }
 }
 
 void OnNotify(HWND page, Notification& event) {
-    if (event.code == LVN_GETDISPINFO)
+    if (event.code == LVN_GETDISPINFO) {
         event.text = RomDetails_GetText(event.itemData, static_cast<RomColumn>(event.column));
+    }
     if (event.code == UDN_DELTAPOS) ChangeFrameSkip(page, -event.delta);
 }
 

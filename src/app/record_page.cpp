@@ -7,6 +7,7 @@
 #include "app/page.h"
 #include "audio/sound_scope.h"
 #include "audio/ym2149.h"
+#include "capture/file_names.h"
 #include "capture/music_recorder.h"
 #include "capture/screenshot.h"
 #include "platform/format.h"
@@ -33,7 +34,7 @@ void SaveScreenshot(HWND page) {
     std::string name;
     const bool saved = Shot_Save(name, g_ShotFormatGif);
     SetDlgItemText(page, IDC_SHOT_STATUS,
-                   Format(saved ? "%s saved." : "ERROR: Unable to create %s !", name.c_str()));
+                   saved ? Format("%s saved.", name.c_str()) : Capture_DescribeFailure(name));
 }
 
 void RecordPage_UpdateLabels(HWND page, const std::string& status) {

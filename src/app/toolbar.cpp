@@ -35,18 +35,21 @@ void HitTest(HWND toolbar, POINT point) {
     const POINT onScreen = ClientToScreen(toolbar, point);
     g_ToolbarHot = TOOLBAR_NONE;
     for (int button = 0; button < BUTTON_COUNT; button++) {
-        if (PtInRect(GetDlgItem(toolbar, g_ToolbarButtonIds[button])->Bounds(), onScreen))
+        if (PtInRect(GetDlgItem(toolbar, g_ToolbarButtonIds[button])->Bounds(), onScreen)) {
             g_ToolbarHot = button;
+        }
     }
     LightButtons(toolbar);
 }
 
 // Null when the machine can run.
 const char* ReasonNotToRun() {
-    if (RomList_FirstActive(false) == ROM_NONE)
+    if (RomList_FirstActive(false) == ROM_NONE) {
         return "Unable to run, no TOS ROM selected!\nPlease select a TOS ROM in the options.";
-    if (!Rom_IsTosLoaded())
+    }
+    if (!Rom_IsTosLoaded()) {
         return "Unable to run, the TOS ROM could not be loaded!\nPlease select a TOS ROM in the options.";
+    }
     return nullptr;
 }
 
@@ -61,10 +64,12 @@ void Run(HWND toolbar) {
 }
 
 void Quit(HWND toolbar) {
-    if (MessageBox(toolbar, "Do you really want to quit Vexil?", "Quit...", MB_YESNO | MB_ICONQUESTION) ==
-        IDYES)
-        PostMessage(g_hMainWnd, {.message = WM_QUIT});
-    HitTest(toolbar, {0, 0});
+    const int answer =
+        MessageBox(toolbar, "Do you really want to quit Vexil?", "Quit...", MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDYES) PostMessage(g_hMainWnd, {.message = WM_QUIT});
+    // The mouse has gone to the box, so no button is under it.
+    g_ToolbarHot = TOOLBAR_NONE;
+    LightButtons(toolbar);
 }
 
 void OnClick(HWND toolbar, POINT point) {

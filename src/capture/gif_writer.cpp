@@ -9,6 +9,7 @@
 #include "capture/gif_writer.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/bytes.h"
 
@@ -130,8 +131,10 @@ private:
     // Codes are packed from the least significant bit up.
     void Gif_EmitCode(uint32_t code) {
         looseBits_ |= code << bitPos_;
-        for (bitPos_ += codeWidth_; bitPos_ >= 8; bitPos_ -= 8, looseBits_ >>= 8)
+        for (bitPos_ += codeWidth_; bitPos_ >= CHAR_BIT; bitPos_ -= CHAR_BIT) {
             blockBuf_.push_back(looseBits_);
+            looseBits_ >>= CHAR_BIT;
+        }
 
         if (code == GIF_END_CODE && bitPos_ > 0) blockBuf_.push_back(looseBits_);
         if (code == GIF_END_CODE || blockBuf_.size() >= GIF_BLOCK_FLUSH) {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "capture/file_names.h"
 #include "capture/ym6_writer.h"
 #include "platform/files.h"
 #include "platform/format.h"
@@ -17,10 +18,7 @@ constexpr int32_t NOTICE_MS = 2000;
 constexpr uint8_t MIXER_ALL_OFF = 0x3F;
 
 std::string MusicRecorder_MakeFileName(const char* extension) {
-    for (int number = 0;; ++number) {
-        std::string name = Format("Sound\\song_%03d%s", number, extension);
-        if (!File_Exists(name)) return name;
-    }
+    return Capture_FirstFreeName("Sound\\song_", extension);
 }
 
 void RemoveStatus(MusicRecorder& recorder) {
@@ -135,6 +133,6 @@ std::string MusicRecorder_DescribeEnding(const MusicRecorder& recorder) {
         case RecorderState::Saved: return Format("%s is saved.", name);
         case RecorderState::Canceled: return "Recording canceled.";
         case RecorderState::CutShort: return Format("%s was cut short.", name);
-        default: return Format("ERROR: Unable to create %s !", name);
+        default: return Capture_DescribeFailure(recorder.fileName);
     }
 }

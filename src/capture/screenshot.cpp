@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "capture/file_names.h"
 #include "capture/gif_writer.h"
 #include "capture/tga_writer.h"
 #include "platform/files.h"
-#include "platform/format.h"
 #include "video/host_tables.h"
 
 namespace {
@@ -49,15 +49,8 @@ std::vector<uint8_t> Shot_WriteGif(const ShotImage& pixels, int count) {
     return Gif_Write(SHOT_WIDTH, SHOT_HEIGHT, Shot_MakeIndexImage(pixels, RowOrder::TopDown), &palette);
 }
 
-std::string FirstFreeName(const char* extension) {
-    for (int number = 0;; ++number) {
-        std::string name = Format("shot\\Vexil_%03d.%s", number, extension);
-        if (!File_Exists(name)) return name;
-    }
-}
-
 bool SaveAs(std::string& nameOut, const char* extension, std::span<const uint8_t> file) {
-    nameOut = FirstFreeName(extension);
+    nameOut = Capture_FirstFreeName("shot\\Vexil_", extension);
     return File_WriteNew(nameOut, file);
 }
 
@@ -79,8 +72,9 @@ int Shot_GetColorCount() {
 }
 
 bool Shot_Save(std::string& nameOut, bool gif) {
-    if (g_ShotColorCount > SHOT_PALETTE_SIZE)
-        return SaveAs(nameOut, "tga", Tga_WriteTrueColor16(g_ShotPixels));
-    if (gif) return SaveAs(nameOut, "gif", Shot_WriteGif(g_ShotPixels, g_ShotColorCount));
-    return SaveAs(nameOut, "tga", Tga_WriteColorMapped(g_ShotPixels, g_ShotColorCount));
+    if (g_ShotColorCount > SHOT_PALETTE_SIZE) {
+        return SaveAs(nameOut, ".tga", Tga_WriteTrueColor16(g_ShotPixels));
+    }
+    if (gif) return SaveAs(nameOut, ".gif", Shot_WriteGif(g_ShotPixels, g_ShotColorCount));
+    return SaveAs(nameOut, ".tga", Tga_WriteColorMapped(g_ShotPixels, g_ShotColorCount));
 }

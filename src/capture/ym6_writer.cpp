@@ -52,8 +52,9 @@ bool WritePlanes(OutputFile& file, std::span<const YmRegisters> frames) {
     for (int plane = 0; plane < PLANE_COUNT; ++plane) {
         for (size_t first = 0; first < frames.size(); first += BLOCK_BYTES) {
             const size_t count = std::min(BLOCK_BYTES, frames.size() - first);
-            for (size_t i = 0; i < count; ++i)
+            for (size_t i = 0; i < count; ++i) {
                 block[i] = plane < YM_REGISTER_COUNT ? frames[first + i][plane] : 0;
+            }
             if (!file.Write(std::span(block).first(count))) return false;
         }
     }

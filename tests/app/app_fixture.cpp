@@ -66,8 +66,9 @@ Bytes AppTest::Tos(uint32_t base, uint32_t entry) {
     Bytes_AppendBig32(image, 0x04061989);
     Bytes_AppendBig16(image, 0x0005);
     image.resize(TEST_TOS_ENTRY - TEST_TOS_BASE);
-    for (const uint16_t word : std::array<uint16_t, 3>{0x52B8, COUNTER_ADDRESS, 0x60FA})
+    for (const uint16_t word : std::array<uint16_t, 3>{0x52B8, COUNTER_ADDRESS, 0x60FA}) {
         Bytes_AppendBig16(image, word);
+    }
     image.resize(0x100);
     return image;
 }

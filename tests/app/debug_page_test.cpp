@@ -3,6 +3,7 @@
 #include "debugger/breakpoints.h"
 #include "debugger/memory_editor.h"
 #include "debugger/views.h"
+#include "machine/bus/frame_timing.h"
 #include "machine/run_state.h"
 #include "platform/gui/caret.h"
 #include "resources/address_dialog.h"
@@ -17,12 +18,6 @@ using testing::IsEmpty;
 constexpr uint32_t CODE = 0x2000;
 constexpr uint32_t DATA = 0x3000;
 constexpr uint32_t STACK = 0x8000;
-
-// A colour as the 16-bit screen shows it.
-MATCHER_P(LooksLike, colour, "") {
-    constexpr COLORREF BITS_SHOWN = 0xF8FCF8;
-    return (arg & BITS_SHOWN) == (colour & BITS_SHOWN);
-}
 
 class DebugPageTest : public AppTest {
 protected:
@@ -140,6 +135,18 @@ TEST_F(DebugPageTest, StepsOneInstructionAndLightsItsLine) {
     EXPECT_FALSE(IsLineLit(0));
 }
 
+TEST_F(DebugPageTest, AStepThatEndsAFrameLeavesNoneOfItsPictureOnTheScreen) {
+    const auto toolbarAndPage = [] {
+        return std::pair(GuiDriver::PixelAt(g_hToolbar, {12, 30}), GuiDriver::PixelAt(g_hPage, {600, 100}));
+    };
+    const auto before = toolbarAndPage();
+    Store(0xFF8240, {0x0700});  // A red background.
+    g_CpuCycleCounter = FRAME_CYCLES;
+    user_.Press(VK_F6);
+    ASSERT_LT(g_CpuCycleCounter, FRAME_CYCLES);
+    EXPECT_EQ(toolbarAndPage(), before);
+}
+
 TEST_F(DebugPageTest, SkipsAnInstructionThatWasAlreadyPrefetched) {
     Press({VK_F6, VK_F8, VK_F6});
     EXPECT_EQ(g_CpuDataRegs[0], 0u);
@@ -172,8 +179,8 @@ TEST_F(DebugPageTest, StepsOverACallAndThenRunsPastThatAddressToABreakpoint) {
 TEST_F(DebugPageTest, ClicksInTheMarginToggleBreakpoints) {
     for (const int line : {2, 0, 1, 0}) ClickMargin(line);
     EXPECT_THAT(ListedBreakpoints(), ElementsAre("002006", "002004"));
-    EXPECT_THAT(DiscColour(0), LooksLike(RGB(50, 50, 63)));
-    EXPECT_THAT(DiscColour(1), LooksLike(RGB(255, 0, 0)));
+    EXPECT_EQ(DiscColour(0), GuiDriver::AsShown(RGB(50, 50, 63)));
+    EXPECT_EQ(DiscColour(1), GuiDriver::AsShown(RGB(255, 0, 0)));
 
     // Beside the margin, and in the view's last pixels below its last line.
     user_.ClickAt(View(IDC_DBG_DISASSEMBLY), {64, 20});

@@ -54,8 +54,9 @@ protected:
         std::vector<std::string> fields;
         for (const int id :
              {IDC_IMAGE_SIZE, IDC_IMAGE_FORMAT, IDC_IMAGE_TRACKS, IDC_IMAGE_SECTORS, IDC_IMAGE_SIDES,
-              IDC_IMAGE_CAPACITY, IDC_IMAGE_COMPRESSION, IDC_IMAGE_BOOT_SECTOR})
+              IDC_IMAGE_CAPACITY, IDC_IMAGE_COMPRESSION, IDC_IMAGE_BOOT_SECTOR}) {
             fields.push_back(Text(id));
+        }
         return fields;
     }
 };
@@ -104,8 +105,9 @@ TEST_F(DiskPageTest, DescribesTheSelectedImage) {
 
 TEST_F(DiskPageTest, BrowsesDirectoriesAndComesBackToTheLastOne) {
     for (const char* name :
-         {"Spiele/zoë.ST", "Spiele/b.msa", "Spiele/A.st", "Spiele/c.stx", "Spiele/d.st/x", ".hidden/e.st"})
+         {"Spiele/zoë.ST", "Spiele/b.msa", "Spiele/A.st", "Spiele/c.stx", "Spiele/d.st/x", ".hidden/e.st"}) {
         Put(name);
+    }
     Start();
     EXPECT_THAT(GuiDriver::Rows(g_hPage, IDC_DISK_TREE), ElementsAre("C:", "H:"));
 
@@ -199,6 +201,7 @@ TEST_F(DiskPageTest, RefusesPathsThatDoNotFitTheSettings) {
     tree.Expand(*tree.GetSelection());
     user_.ClickRow(g_hPage, IDC_DISK_TREE, "too deep");
     EXPECT_EQ(g_Directory, directory);
+    EXPECT_EQ(Text(IDC_IMAGE_NAME), "");
     EXPECT_THAT(Images(), IsEmpty());
 }
 

@@ -66,8 +66,9 @@ TEST_F(OptionsPageTest, ChangesTheSettingsAtOnceAndForgetsTheFixedChoices) {
                                        "YM2149", "STE DAC Sound", "Disk Dive", "16 Bit", "44KHz", "Mono"));
     Mem_Byte(MARKED_BYTE) = 1;
     for (const int id : {IDC_SYNC_NONE, IDC_RAM_4MB, IDC_SPEED_ULTRA_FAST, IDC_SOUND_YM, IDC_SOUND_DAC,
-                         IDC_SOUND_8_BIT, IDC_SOUND_STEREO})
+                         IDC_SOUND_8_BIT, IDC_SOUND_STEREO}) {
         user_.Click(g_hPage, id);
+    }
     EXPECT_THAT((std::array{g_SyncMode, g_FastDisk, g_YMSound, g_bDACSound, g_DiskSound}),
                 ElementsAre(0, 1, 0, 0, 1));
     EXPECT_EQ(g_RamSize, 0x400000U);

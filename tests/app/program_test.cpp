@@ -12,6 +12,7 @@
 #include "platform/registry.h"
 #include "platform/screen.h"
 #include "resources/toolbar_dialog.h"
+#include "support/allocations.h"
 
 namespace {
 
@@ -41,6 +42,14 @@ TEST_F(ProgramTest, RefusesASecondInstanceAndSavesNothing) {
     user_.AnswerBox();
     EXPECT_EQ(WinMain(), 0);
     EXPECT_THAT(user_.Boxes(), ElementsAre(ShownBox{"Already Running...", "Vexil is already running!"}));
+    EXPECT_FALSE(File_Exists(Registry_FilePath()));
+}
+
+TEST_F(ProgramTest, SaysWhenThereIsNoMemoryForTheMachine) {
+    const AllocationLimit limit(EMU_MEMORY_BYTES - 1);
+    user_.AnswerBox();
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_THAT(user_.Boxes(), ElementsAre(ShownBox{"Memory Error...", "Insufficient RAM to run Vexil!"}));
     EXPECT_FALSE(File_Exists(Registry_FilePath()));
 }
 

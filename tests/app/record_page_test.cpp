@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint64_t WAV_HEADER_BYTES = 44;
 constexpr uint64_t WAV_FRAME_BYTES = 2 * 881;
 
 class RecordPageTest : public AppTest {

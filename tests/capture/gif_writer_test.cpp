@@ -28,8 +28,9 @@ struct Code {
 std::vector<Code> ReadCodes(const Bytes& file) {
     Bytes data;
     size_t at = DATA_OFFSET;
-    for (; file.at(at) != 0; at += 1 + file[at])
+    for (; file.at(at) != 0; at += 1 + file[at]) {
         data.insert(data.end(), &file[at + 1], &file.at(at + 1 + file[at]));
+    }
     EXPECT_EQ(Bytes(file.begin() + at, file.end()), (Bytes{0, ';'}));
 
     std::vector<Code> codes;

@@ -3,39 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <new>
 
 #include "platform/format.h"
 #include "platform/host/memory_host.h"
+#include "support/allocations.h"
+#include "support/shell.h"
 #include "video/osd.h"
-
-namespace {
-
-size_t g_LargestAllocation = SIZE_MAX;
-
-}  // namespace
-
-// Once these are inlined, GCC takes malloc and free for a mismatch with delete and new.
-[[gnu::noinline]] void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
-    return bytes > g_LargestAllocation ? nullptr : std::malloc(bytes);
-}
-
-void* operator new(size_t bytes) {
-    if (void* block = operator new(bytes, std::nothrow)) return block;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-[[gnu::noinline]] void operator delete(void* block, size_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -49,10 +25,9 @@ std::string Contents(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// A warning becomes a part of the output, and so fails the comparison.
 std::string Sox(const std::string& arguments) {
-    EXPECT_EQ(std::system(("sox " + arguments + " >sox.out 2>sox.err").c_str()), 0);
-    EXPECT_EQ(Contents("sox.err"), "");
-    return Contents("sox.out");
+    return OutputOf("sox " + arguments + " 2>&1");
 }
 
 std::vector<uint16_t> DrawMessages() {
@@ -227,18 +202,19 @@ TEST_F(Recorder, TheFormatsLimitEndsAWavToo) {
 TEST_F(Recorder, AYmRecordingThatRunsOutOfMemoryKeepsWhatItHas) {
     constexpr int FRAMES = 0x40000 / 14;
     StartYmWithANote();
-    g_LargestAllocation = 0x4000;
-    for (int frame = 1; frame < FRAMES + 10; ++frame)
+    for (int frame = 1; frame < FRAMES + 10; ++frame) {
+        const AllocationLimit limit(0x4000);
         YmFrame({{0, YM_TONE_FINE_B, static_cast<uint8_t>(frame)}});
-    g_LargestAllocation = SIZE_MAX;
+    }
 
     EXPECT_TRUE(Shows({"Sound\\song_000.ym was cut short.", "MEMORY ALLOC Error !!!"}));
     EXPECT_EQ(Stop(), RecorderState::CutShort);
     const std::string file = Contents("sound/song_000.ym");
     ASSERT_EQ(file.size(), 86 + 16 * FRAMES);
     EXPECT_EQ(file.substr(12, 4), "\0\0\x49\x24"s);
-    for (int frame = 0; frame < FRAMES; ++frame)
+    for (int frame = 0; frame < FRAMES; ++frame) {
         ASSERT_EQ(file[82 + 2 * FRAMES + frame], static_cast<char>(frame));
+    }
 }
 
 }  // namespace

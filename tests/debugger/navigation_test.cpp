@@ -23,16 +23,18 @@ protected:
 };
 
 TEST_F(BreakpointTest, TogglesOn24BitsAndKeepsTheOrder) {
-    for (uint32_t address : {0x30u, 0xFF000010u, 0x20u})
+    for (uint32_t address : {0x30u, 0xFF000010u, 0x20u}) {
         EXPECT_EQ(Dbg_ToggleBreakpoint(address), DBG_BP_ADDED);
+    }
     EXPECT_THAT(g_DbgBreakpoints, ElementsAre(0x30, 0x10, 0x20));
     EXPECT_EQ(Dbg_ToggleBreakpoint(0x01000010), 1);
     EXPECT_THAT(g_DbgBreakpoints, ElementsAre(0x30, 0x20));
 }
 
 TEST_F(BreakpointTest, AFullTableOnlyShrinks) {
-    for (uint32_t address = 0; address < 256; ++address)
+    for (uint32_t address = 0; address < 256; ++address) {
         ASSERT_EQ(Dbg_ToggleBreakpoint(address), DBG_BP_ADDED);
+    }
     EXPECT_EQ(Dbg_ToggleBreakpoint(256), DBG_BP_FULL);
     EXPECT_FALSE(Dbg_IsBreakpoint(256));
     EXPECT_EQ(Dbg_ToggleBreakpoint(255), 255);
