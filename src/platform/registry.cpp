@@ -126,8 +126,9 @@ void RegSetValue(const HKEY& key, std::string_view name, RegistryValue value) {
 
 bool RegFlushKey(const HKEY& key) {
     std::vector<uint8_t> bytes;
-    for (const auto& [name, value] : *key.values)
+    for (const auto& [name, value] : *key.values) {
         Bytes_AppendText(bytes, name + " = " + WriteValue(value) + '\n');
+    }
 
     std::error_code error;
     fs::create_directories(Host_SettingsDirectory(), error);

@@ -50,8 +50,9 @@ void DrawEmblem(Drawing& drawing, Spot corner, float size) {
 
     drawing.Fill(tile, Ink(corner, BLUE, end, ORCHID));
     std::vector<Shape> scanLines;
-    for (const float y : {13.5F, 17.5F, 21.5F})
+    for (const float y : {13.5F, 17.5F, 21.5F}) {
         scanLines.push_back(Shape_Stroke({at(0, y), at(32, y)}, unit));
+    }
     const Shape letter = Shape_Stroke({at(7.5, 8.5), at(16, 24.5), at(24.5, 8.5)}, 4.6F * unit);
     drawing.Fill(Shape_Without(letter, Shape_Union(scanLines)), WHITE);
 }

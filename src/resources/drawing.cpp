@@ -79,8 +79,9 @@ Shape Shape_Stroke(std::vector<Spot> spots, float width) {
 
     return {Grown(bounds, width / 2), [path = std::move(spots), width](Spot spot) {
                 float nearest = Length(spot - path.front());
-                for (size_t i = 1; i < path.size(); i++)
+                for (size_t i = 1; i < path.size(); i++) {
                     nearest = std::min(nearest, DistanceToLine(spot, path[i - 1], path[i]));
+                }
                 return nearest - width / 2;
             }};
 }
@@ -92,8 +93,9 @@ Shape Shape_Union(std::vector<Shape> shapes) {
     return {bounds, [parts = std::move(shapes)](Spot spot) {
                 float nearest = FAR_AWAY;
                 for (const Shape& part : parts) {
-                    if (DistanceToBox(spot, part.bounds) < nearest)
+                    if (DistanceToBox(spot, part.bounds) < nearest) {
                         nearest = std::min(nearest, part.distance(spot));
+                    }
                 }
                 return nearest;
             }};

@@ -13,7 +13,8 @@ inline std::vector<uint32_t> DecodeWithImageMagick(const std::filesystem::path& 
     const std::string rgb =
         OutputOf("convert -regard-warnings '" + file.string() + "' -auto-orient -alpha off -depth 8 rgb:-");
     std::vector<uint32_t> pixels(rgb.size() / 3);
-    for (size_t i = 0; i < rgb.size(); ++i)
+    for (size_t i = 0; i < rgb.size(); ++i) {
         pixels.at(i / 3) = pixels.at(i / 3) << 8 | static_cast<uint8_t>(rgb[i]);
+    }
     return pixels;
 }

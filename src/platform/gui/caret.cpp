@@ -56,8 +56,9 @@ void HideCaret(HWND window) {
 }
 
 void SetCaretPos(HWND window, int x, int y) {
-    if (Caret* caret = TouchCaret(window))
+    if (Caret* caret = TouchCaret(window)) {
         caret->shape = RectAt({x, y}, caret->shape.Width(), caret->shape.Height());
+    }
 }
 
 POINT GetCaretPos(HWND window) {

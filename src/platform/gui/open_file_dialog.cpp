@@ -172,8 +172,9 @@ private:
         for (int drive = 0; drive < DRIVE_LETTERS; ++drive) {
             if (drives[drive]) places.push_back(Format("%c:\\", 'A' + drive));
         }
-        for (std::string path = directory_; path != ParentOf(path); path = ParentOf(path))
+        for (std::string path = directory_; path != ParentOf(path); path = ParentOf(path)) {
             places.push_back(path);
+        }
         std::ranges::sort(places);
         Places().SetStrings(std::move(places));
         Places().SetText(directory_);
@@ -196,8 +197,9 @@ private:
         const std::vector<int> items = Files().GetSelectedItems();
         std::vector<std::string> names;
         for (const int item : items) {
-            if (items.size() == 1 || Files().GetItemData(item) == PLAIN_FILE)
+            if (items.size() == 1 || Files().GetItemData(item) == PLAIN_FILE) {
                 names.push_back(Files().GetItemText(item));
+            }
         }
         return names;
     }

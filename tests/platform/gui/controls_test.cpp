@@ -85,8 +85,9 @@ TEST_F(Controls, SortedListViewKeepsItsSelectionAndAsksForOtherColumns) {
                  if (message.message != WM_NOTIFY) return;
                  Notification& notification = *message.notification;
                  if (notification.code == LVN_ITEMCHANGED) changed.push_back(notification.itemData);
-                 if (notification.code == LVN_GETDISPINFO)
+                 if (notification.code == LVN_GETDISPINFO) {
                      notification.text = std::to_string(notification.itemData);
+                 }
              });
     auto& list = GetDlgItem<ListView>(page_, ID);
     list.InsertItem("Delta", 4);

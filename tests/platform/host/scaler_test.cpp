@@ -14,8 +14,9 @@ constexpr uint16_t GREEN = 0x07E0;
 class Scaling : public testing::Test {
 protected:
     void Draw(auto colourAt) {
-        for (int at = 0; at < SCREEN_PIXELS; ++at)
+        for (int at = 0; at < SCREEN_PIXELS; ++at) {
             picture_[at] = colourAt(at % SCREEN_WIDTH, at / SCREEN_WIDTH);
+        }
     }
 
     std::vector<uint32_t> Scale(POINT size, DarkRows darkRows) const {

@@ -10,8 +10,9 @@ TEST(Viewport, FillsTheWindowWithTheAspectKept) {
         {{1920, 1080}, {240, 0, 1680, 1080}}, {{3840, 2160}, {480, 0, 3360, 2160}},
         {{1200, 1920}, {0, 510, 1200, 1410}}, {{640, 480}, {0, 0, 640, 480}},
     };
-    for (const auto& [window, viewport] : cases)
+    for (const auto& [window, viewport] : cases) {
         EXPECT_EQ(Viewport_Fit(window.x, window.y), viewport) << window.x;
+    }
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ void MemoryHost_TapKey(uint8_t key) {
 }
 
 void MemoryHost_Type(std::u32string_view text) {
-    for (const char32_t character : text)
+    for (const char32_t character : text) {
         MemoryHost_Post({.type = HostEventType::Text, .character = character});
+    }
 }
 
 void MemoryHost_MoveMouseTo(POINT position) {
