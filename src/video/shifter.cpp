@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cpu/cpu.h"
 #include "machine/bus/frame_timing.h"
 #include "machine/bus/memory.h"
 #include "video/renderer.h"
@@ -63,8 +64,6 @@ constexpr LineTricks TRICKS_IN_HIGH_RESOLUTION = {{
     {{168, 176}, VIDEO_EV_SHORT_LINE_106},
 }};
 
-constexpr int32_t BUS_SLOT_CYCLES = 4;
-
 // The bytes that share a word with an eight-bit register float high.
 constinit IoMirror g_ShifterRegs = [] {
     IoMirror mirror{};
@@ -76,7 +75,7 @@ uint32_t g_ScreenBase = 0;
 uint32_t g_VideoCounterBase = 0;
 
 bool RecordLineTrick(const LineTricks& tricks, int32_t now) {
-    if (!g_DisplayWindow || now % BUS_SLOT_CYCLES != 0) return false;
+    if (!g_DisplayWindow || now % CPU_BUS_GRID != 0) return false;
     for (const LineTrick& trick : tricks) {
         if (trick.cycles.Contains(now % LINE_CYCLES)) {
             Video_RecordEvent(now, trick.code);
