@@ -1,6 +1,7 @@
 #include "floppy/dma.h"
 
 #include <algorithm>
+#include <array>
 
 #include "floppy/fdc.h"
 
@@ -23,25 +24,30 @@ enum class FdcRegister { StatusOrCommand, Track, Sector, Data, SectorCount };
 FdcRegister g_FdcSelect = FdcRegister::StatusOrCommand;
 bool g_HdcSelected = false;
 
+// The controller's registers and the DMA sector count, in the order of the selector.
+constexpr std::array<uint16_t (*)(), 5> g_FdcReadTable = {
+    [] { return g_FdcState.status; },
+    [] { return static_cast<uint16_t>(g_FdcState.track); },
+    [] { return static_cast<uint16_t>(g_FdcState.sector); },
+    [] { return g_FdcState.data; },
+    [] { return g_FdcState.dmaSectorCount; },
+};
+
+// The track and sector registers are eight bits wide.
+constexpr std::array<void (*)(IoAccess), 5> g_FdcWriteTable = {
+    [](IoAccess access) { Fdc_WriteCommand(access.value, access.now); },
+    [](IoAccess access) { g_FdcState.track = (g_FdcState.track & ~UINT8_MAX) | access.OddByte(); },
+    [](IoAccess access) { g_FdcState.sector = access.OddByte(); },
+    [](IoAccess access) { g_FdcState.data = access.value; },
+    [](IoAccess access) { g_FdcState.dmaSectorCount = access.value; },
+};
+
 uint16_t Fdc_GetRegister(FdcRegister reg) {
-    switch (reg) {
-        case FdcRegister::StatusOrCommand: return g_FdcState.status;
-        case FdcRegister::Track: return g_FdcState.track;
-        case FdcRegister::Sector: return g_FdcState.sector;
-        case FdcRegister::Data: return g_FdcState.data;
-        case FdcRegister::SectorCount: return g_FdcState.dmaSectorCount;
-    }
-    return IO_OPEN_BUS;
+    return g_FdcReadTable[static_cast<size_t>(reg)]();
 }
 
 void Fdc_SetRegister(FdcRegister reg, IoAccess access) {
-    switch (reg) {
-        case FdcRegister::StatusOrCommand: Fdc_WriteCommand(access.value, access.now); break;
-        case FdcRegister::Track: g_FdcState.track = (g_FdcState.track & ~UINT8_MAX) | access.OddByte(); break;
-        case FdcRegister::Sector: g_FdcState.sector = access.OddByte(); break;
-        case FdcRegister::Data: g_FdcState.data = access.value; break;
-        case FdcRegister::SectorCount: g_FdcState.dmaSectorCount = access.value; break;
-    }
+    g_FdcWriteTable[static_cast<size_t>(reg)](access);
 }
 
 uint16_t Fdc_ReadRegister(IoAccess) {
