@@ -6,6 +6,7 @@
 
 #include "floppy/images.h"
 #include "machine/bus/memory.h"
+#include "platform/host/memory_host.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -94,6 +95,10 @@ TEST_F(DiskImageTest, ABadFileIsNamedAndLeavesTheOldDisk) {
     };
     for (const auto& test : cases) EXPECT_EQ(Load(test.name, test.file), test.result) << &test - cases;
     EXPECT_EQ(Disk_LoadImage("H:\\missing.st"), LoadResult::Unreadable);
+    for (const char* name : {"short.st", "short.msa"}) {
+        MemoryHost_Fail(HostCall::FileRead, 1);
+        EXPECT_EQ(Load(name, good), LoadResult::Unreadable) << name;
+    }
 
     EXPECT_EQ(g_DiskImage.geometry, (DiskGeometry{2, 1, 9}));
     EXPECT_EQ(SectorsInFileOrder(), good);

@@ -3,6 +3,7 @@
 #include "machine/bus/memory.h"
 #include "machine/rom_list.h"
 #include "machine/rom_loader.h"
+#include "platform/host/memory_host.h"
 #include "support/test_machine.h"
 
 namespace {
@@ -84,6 +85,8 @@ TEST_F(RomTest, ABadTosChangesNothing) {
     EXPECT_EQ(Rom_LoadTos("H:\\"), LoadResult::Unreadable);
     EXPECT_EQ(LoadTos(0xE00000, 0x40001), LoadResult::TooLarge);
     EXPECT_EQ(LoadTos(0xE00000, 11), LoadResult::TooShort);
+    MemoryHost_Fail(HostCall::FileRead, 1);
+    EXPECT_EQ(LoadTos(0xE00000, 0x100), LoadResult::Unreadable);
     for (const uint32_t base : {0u, 0x3FFFFEu, 0xE00001u, 0xFF7F02u, 0x1FC0000u, 0xFFFFFF80u}) {
         EXPECT_EQ(LoadTos(base, 0x100), LoadResult::BadBase) << std::hex << base;
     }

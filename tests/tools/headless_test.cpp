@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/bytes.h"
 #include "platform/paths.h"
@@ -91,6 +92,19 @@ TEST_F(HeadlessTest, EveryErrorIsNamedAndFails) {
     for (const auto& test : cases) {
         EXPECT_THAT(Headless(test.arguments), AllOf(HasSubstr(test.complaint), EndsWith(test.status)));
     }
+}
+
+// A whole demo run with its disk, picture and sound. Only headless and the shell that starts it are children.
+TEST_F(HeadlessTest, StaysUnder24MegabytesResident) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's shadow memory would be counted as well";
+#endif
+    ASSERT_EQ(Headless("--tos '" DEMO_DIR "/vexil.img' --disk '" DEMO_DIR
+                       "/vexil.st' --frames 1500 --shot a.ppm --wav a.wav"),
+              "0\n");
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 24 * 1024);  // kilobytes
 }
 
 }  // namespace
