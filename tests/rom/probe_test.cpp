@@ -21,9 +21,17 @@ void ExpectAnswers(const char* rom, const std::vector<Probe>& probes) {
         machine.WriteWord(ADDRESSES + 4 * i + 2, probes[i].address);
     }
     machine.RunFrames(1);
-    for (size_t i = 0; i < probes.size(); ++i) {
-        EXPECT_EQ(machine.ReadByte(ANSWERS + i), probes[i].answer) << std::hex << probes[i].address;
+
+    // A word or a long read of an odd address would be an address error, so those are made at even ones.
+    uint32_t answer = ANSWERS;
+    for (const Probe& probe : probes) {
+        const int reads = probe.address % 2 == 0 ? 3 : 1;
+        for (int read = 0; read < reads; ++read) {
+            EXPECT_EQ(machine.ReadByte(answer++), probe.answer)
+                << std::hex << probe.address << " read " << read;
+        }
     }
+    EXPECT_EQ(machine.ReadByte(answer), 0);
 }
 
 TEST(Probe, FindsOnlyTheHardwareThatIsThere) {
