@@ -24,6 +24,10 @@ HWND g_DisplayOwner = nullptr;
 // True after an even number of flips.
 bool g_FlipParity = true;
 
+void Display_ClearSurface(IDirectDrawSurface& surface) {
+    surface.Blt(BLACK);
+}
+
 bool SetChosenMode() {
     const DisplayMode* mode = DisplayModeList_At(DisplayDevices_ModesAt(g_VideoDevice), g_VideoMode);
     return mode && g_DirectDraw->SetDisplayMode(mode->width, mode->height, mode->bitsPerPixel,
@@ -102,10 +106,6 @@ void Display_Present() {
 
 void Display_PresentForGui() {
     if (!g_FlipParity) Display_Present();
-}
-
-void Display_ClearSurface(IDirectDrawSurface& surface) {
-    surface.Blt(BLACK);
 }
 
 void Display_Clear() {

@@ -39,6 +39,5 @@ void Display_Present();
 // Evens out the flips, so that the windows are drawn on the buffer that was in front at the start.
 void Display_PresentForGui();
 
-void Display_ClearSurface(IDirectDrawSurface& surface);
-// Both surfaces, if there is a display.
+// Both surfaces black, if there is a display.
 void Display_Clear();
