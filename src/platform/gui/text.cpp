@@ -11,6 +11,11 @@ constexpr int CONTINUATION_BITS = 6;
 constexpr uint8_t CONTINUATION_MARK = 0x80;
 constexpr uint8_t CONTINUATION_MASK = 0x3F;
 
+// U+00C0 to U+00FF by the letter on which each is written, so that a name with É sorts among those with E.
+// A blank stands for a sign (the multiplication and division signs), which keeps its own place.
+constexpr char32_t FIRST_MARKED_LETTER = 0xC0;
+constexpr std::string_view PLAIN_LETTERS = "AAAAAAACEEEEIIIIDNOOOOO OUUUUYTSAAAAAAACEEEEIIIIDNOOOOO OUUUUYTY";
+
 // Takes one character off the front.
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<uint8_t>(text.front());
@@ -41,6 +46,14 @@ char32_t CapitalOfByte(char byte) {
     return Text_Capital(static_cast<uint8_t>(byte));
 }
 
+char32_t PlainCapital(char32_t character) {
+    const size_t index = character - FIRST_MARKED_LETTER;
+    if (character < FIRST_MARKED_LETTER || index >= PLAIN_LETTERS.size() || PLAIN_LETTERS[index] == ' ') {
+        return Text_Capital(character);
+    }
+    return static_cast<uint8_t>(PLAIN_LETTERS[index]);
+}
+
 }  // namespace
 
 std::u32string Text_Decode(std::string_view text) {
@@ -60,7 +73,12 @@ char32_t Text_Capital(char32_t character) {
 }
 
 bool Text_Precedes(std::string_view a, std::string_view b) {
-    return std::ranges::lexicographical_compare(a, b, {}, CapitalOfByte, CapitalOfByte);
+    const std::u32string first = Text_Decode(a);
+    const std::u32string second = Text_Decode(b);
+    if (std::ranges::lexicographical_compare(first, second, {}, PlainCapital, PlainCapital)) return true;
+    if (std::ranges::lexicographical_compare(second, first, {}, PlainCapital, PlainCapital)) return false;
+    // Only the marks tell them apart: the plain letter comes first.
+    return std::ranges::lexicographical_compare(first, second, {}, Text_Capital, Text_Capital);
 }
 
 bool Text_StartsWith(std::string_view text, std::string_view start) {

@@ -13,8 +13,10 @@ std::string Text_Encode(std::u32string_view text);
 
 // These ignore the case of ASCII letters.
 char32_t Text_Capital(char32_t character);
-bool Text_Precedes(std::string_view a, std::string_view b);
 bool Text_StartsWith(std::string_view text, std::string_view start);
+// The order of names in the lists. It also puts a Latin letter with a mark, such as é, beside its plain
+// letter.
+bool Text_Precedes(std::string_view a, std::string_view b);
 
 int Text_Width(std::u32string_view text, FontFace face = FontFace::Sans);
 // Breaks at line feeds, at blanks, and inside a word that is wider than a line.
