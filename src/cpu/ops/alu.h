@@ -5,20 +5,24 @@
 
 enum class AluOp { Add, Sub, Cmp, And, Or, Eor, Addx, Subx, Abcd, Sbcd };
 
+// C is the unsigned result's overflow and V the signed one's.
 template <typename T>
 T Alu_Add(T destination, T source) {
     T sum;
+    std::make_signed_t<T> signedSum;
     const bool carry = __builtin_add_overflow(destination, source, &sum);
+    const bool overflow = __builtin_add_overflow(AsSigned(destination), AsSigned(source), &signedSum);
     g_CpuXFlag = carry;
-    return Cpu_SetFlags(sum, AsSigned<T>((destination ^ sum) & (source ^ sum)) < 0, carry);
+    return Cpu_SetFlags(sum, overflow, carry);
 }
 
 template <typename T>
 T Alu_Compare(T destination, T source) {
     T difference;
+    std::make_signed_t<T> signedDifference;
     const bool borrow = __builtin_sub_overflow(destination, source, &difference);
-    return Cpu_SetFlags(difference, AsSigned<T>((destination ^ source) & (destination ^ difference)) < 0,
-                        borrow);
+    const bool overflow = __builtin_sub_overflow(AsSigned(destination), AsSigned(source), &signedDifference);
+    return Cpu_SetFlags(difference, overflow, borrow);
 }
 
 template <typename T>
