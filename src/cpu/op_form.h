@@ -6,12 +6,7 @@
 
 #include "cpu/effective_address.h"
 #include "cpu/execute.h"
-
-// In the order of their encoding. Each odd condition is the opposite of the one before it.
-enum class CpuCondition : uint8_t { T, F, Hi, Ls, Cc, Cs, Ne, Eq, Vc, Vs, Pl, Mi, Ge, Lt, Gt, Le };
-constexpr size_t CPU_CONDITION_COUNT = 16;
-
-enum class OpSize : uint8_t { Byte, Word, Long };
+#include "cpu/opcode_fields.h"
 
 struct OpForm {
     uint16_t mask = 0;  // The opcode bits that the form fixes,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cpu/opcode_pattern.h"
+#include "cpu/opcode_fields.h"
 #include "debugger/formatters.h"
 #include "debugger/instruction_words.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cpu/cpu.h"
-#include "cpu/op_form.h"
+#include "cpu/opcode_fields.h"
 
 constexpr uint32_t DIS_WORD_BYTES = 2;
 
