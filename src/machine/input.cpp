@@ -5,8 +5,8 @@
 
 #include "platform/cursor.h"
 #include "platform/direct_input.h"
-#include "platform/host/display.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -96,9 +96,7 @@ TEST_F(HeadlessTest, EveryErrorIsNamedAndFails) {
 
 // A whole demo run with its disk, picture and sound. Only headless and the shell that starts it are children.
 TEST_F(HeadlessTest, StaysUnder24MegabytesResident) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer's shadow memory would be counted as well";
-#endif
+    if (SANITIZED) GTEST_SKIP() << "the address sanitizer's shadow memory would be counted as well";
     ASSERT_EQ(Headless("--tos '" DEMO_DIR "/vexil.img' --disk '" DEMO_DIR
                        "/vexil.st' --frames 1500 --shot a.ppm --wav a.wav"),
               "0\n");
