@@ -17,7 +17,8 @@ std::array<int32_t, HISTORY_SAMPLES + MAX_FRAME_SAMPLES> g_MixScratch;
 std::array<int32_t, HISTORY_SAMPLES> g_LowPassHistory;
 
 std::array<int16_t, MAX_FRAME_SAMPLES> g_SoundOut;
-int g_LastSampleCount = 0;
+int g_FrameSampleCount = 0;  // of this frame, which may have none
+int g_LastSampleCount = 0;   // of the last frame that had samples: g_SoundOut still holds them
 
 // Takes the edge off the square waves, as the ST's output stage does.
 void Mix_LowPass(std::span<int32_t> mix) {
@@ -45,11 +46,12 @@ void Sound_MixFrame(int count) {
     if (g_LowPassEnabled) Mix_LowPass(mix);
 
     Mix_Clamp16(mix, g_SoundOut);
-    g_LastSampleCount = count;
+    g_FrameSampleCount = count;
+    if (count > 0) g_LastSampleCount = count;
 }
 
 void Sound_ResampleFrame(int count) {
-    const int mixed = g_LastSampleCount;
+    const int mixed = g_FrameSampleCount;
     if (count == mixed || mixed == 0) return;
 
     auto& input = g_MixScratch;
@@ -60,9 +62,14 @@ void Sound_ResampleFrame(int count) {
         const int fraction = i * mixed % count;
         g_SoundOut[i] = input[before] + (input[before + 1] - input[before]) * fraction / count;
     }
-    g_LastSampleCount = count;
+    g_FrameSampleCount = count;
+    if (count > 0) g_LastSampleCount = count;
 }
 
 std::span<const int16_t> Sound_FrameSamples() {
+    return std::span(g_SoundOut).first(g_FrameSampleCount);
+}
+
+std::span<const int16_t> Sound_LastMixedSamples() {
     return std::span(g_SoundOut).first(g_LastSampleCount);
 }

@@ -21,5 +21,9 @@ void Sound_MixFrame(int count);
 // a frame is mixed for the recorder's SAMPLES_PER_FRAME and then brought to the device's count with this.
 void Sound_ResampleFrame(int count);
 
-// The frame that was mixed last.
+// The frame that was mixed last, which may have no samples.
 std::span<const int16_t> Sound_FrameSamples();
+
+// The last frame that had samples. A host that runs faster than the sound device mixes most frames with none,
+// and the oscilloscope would then show nothing on those.
+std::span<const int16_t> Sound_LastMixedSamples();

@@ -68,6 +68,20 @@ TEST_F(Mixer, NoWriteIsLostInAFrameWithoutSamplesOrWhileTheChipIsMuted) {
     EXPECT_EQ(g_Ym.regs[YM_LEVEL_B], 12);
 }
 
+TEST_F(Mixer, AFrameWithoutSamplesKeepsTheLastOnesForTheOscilloscope) {
+    g_LowPassEnabled = false;
+    PlayDma(DMA_MONO, {0, 1, 2, 3});
+    const auto mixed = Mix(125);
+    EXPECT_THAT(std::span(mixed).first(4), ElementsAre(0, 256, 512, 768));
+    EXPECT_THAT(Mix(0), ElementsAre());
+    EXPECT_THAT(Sound_LastMixedSamples(), testing::ElementsAreArray(mixed));
+
+    Sound_MixFrame(SAMPLES_PER_FRAME);
+    Sound_ResampleFrame(0);
+    EXPECT_TRUE(Sound_FrameSamples().empty());
+    EXPECT_EQ(Sound_LastMixedSamples().size(), SAMPLES_PER_FRAME);
+}
+
 TEST_F(Mixer, ResamplingStretchesTheFrameAndLeavesTheSourcesAlone) {
     g_LowPassEnabled = false;
     const auto resampled = [](int count) {
