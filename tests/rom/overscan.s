@@ -51,11 +51,26 @@ start:  lea     STACK_TOP.w,sp
         moveq   #0,d0                   | 60 Hz, low resolution, black
         moveq   #2,d2                   | 50 Hz, high resolution
         move.w  #0x700,d3
+        lea     PALETTE-2.w,a3          | a register that is not there, before colour 0
+        move.l  #0x07000001,d4          | colour 0 red, colour 1 as it was
+        move.l  #0x00000700,d5          | colour 0 red, written second
         move.l  #frame,VBL_VECTOR.w
 3:      stop    #ALLOW_VBL
         bra.s   3b
 
-frame:  at      20, 200                 | a red bar in the top border
+| A long write reaches the bus as two words, the high one first and the low one 4 cycles later.
+frame:  at      14, 200
+        move.l  d4,(a2)
+now     = now + 4
+        at      15, 100
+        move.w  d0,(a2)
+        at      16, 200
+        move.l  d5,(a3)
+now     = now + 4
+        at      17, 100
+        move.w  d0,(a2)
+
+        at      20, 200                 | a red bar in the top border
         move.w  d3,(a2)
         at      22, 120
         move.w  d0,(a2)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "support/test_machine.h"
 
@@ -74,6 +75,22 @@ TEST_F(Overscan, AColourChangesAtTheCycleOfItsWriteInEveryFrame) {
         EXPECT_EQ(machine_.Pixel(END - 1, RowOf(22)), RED);
         EXPECT_EQ(machine_.Pixel(END, RowOf(22)), 0);
         machine_.RunFrames(1);
+    }
+}
+
+// One MOVE.L at cycle 200 of lines 14 and 16 sets colour 0 with its high word on line 14 and with its low
+// word on line 16, and each time colour 0 goes back to black at cycle 100 of the next line.
+TEST_F(Overscan, ALongWriteReachesItsTwoRegistersFourCyclesApart) {
+    constexpr int HIGH_WORD = FIRST_COLUMN + 2 * (200 - 64);
+    constexpr int LOW_WORD = HIGH_WORD + 2 * 4;
+    constexpr int BLACK_AGAIN = FIRST_COLUMN + 2 * (100 - 64);
+    for (const auto& [line, start] : {std::pair{14, HIGH_WORD}, std::pair{16, LOW_WORD}}) {
+        for (int column = FIRST_COLUMN; column < END_COLUMN; ++column) {
+            ASSERT_EQ(machine_.Pixel(column, RowOf(line)), column >= start ? RED : 0)
+                << "line " << line << ", column " << column;
+            ASSERT_EQ(machine_.Pixel(column, RowOf(line + 1)), column < BLACK_AGAIN ? RED : 0)
+                << "line " << line + 1 << ", column " << column;
+        }
     }
 }
 
