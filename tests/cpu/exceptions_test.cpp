@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "cpu/cpu_fixture.h"
 #include "cpu/interpreter.h"
 
@@ -129,6 +131,21 @@ TEST_F(Trace, EndsAStopButDoesNotFollowATrap) {
     ExpectException(VEC_TRAP_BASE + 1, PROGRAM + 2, 0xA700);
 }
 
+TEST_F(Trace, ComesBeforeAnInterruptThatTheTracedInstructionRaises) {
+    Load({0x3080});  // move.w d0,(a0), which sets Z
+    g_CpuAddrRegs[0] = IO;
+    g_CpuSr = 0xA700;
+    onIo = [] { Cpu_RequestInterrupt(7, 0x40); };
+    EXPECT_EQ(Step(), 8 + 36 + 56);
+    // The interrupt's frame lies on the trace's and returns to the start of the trace handler.
+    EXPECT_EQ(g_CpuPc, Handler(0x40));
+    EXPECT_EQ(Sp(), STACK - 12);
+    EXPECT_EQ(Word(STACK - 12), 0x2704);
+    EXPECT_EQ(Long(STACK - 10), Handler(VEC_TRACE));
+    EXPECT_EQ(Word(STACK - 6), 0xA704);
+    EXPECT_EQ(Long(STACK - 4), PROGRAM + 2);
+}
+
 TEST_F(Traps, DivisionByZeroKeepsTheFlagsAndTheStep) {
     for (const uint16_t divide : {0x82D8, 0x83D8}) {  // divu and divs (a0)+,d1
         Load({divide});
@@ -230,6 +247,111 @@ TEST_F(Faults, ACallWhosePushFaultsStacksItsTarget) {
     Step();
     ExpectFault(VEC_BUS_ERROR, NOWHERE - 4, DATA, 0x0700);
     EXPECT_EQ(g_CpuInactiveSp, NOWHERE);
+}
+
+// In user mode, so that the frame goes to a good supervisor stack.
+TEST_F(Faults, AStackAccessThatFaultsKeepsWhatCameBeforeIt) {
+    const struct {
+        const char* name;
+        Words code;
+        uint32_t usp;
+        uint32_t a6;
+        CpuVector vector;
+        uint32_t address;
+        uint32_t stackedPc;
+        uint32_t uspAfter;
+        uint16_t stackedCcr = 0;
+        int refusedRead = 0;  // The chip refuses this read of the I/O region, counting from 1.
+    } cases[] = {
+        {"bsr.w, which has jumped",
+         {0x6100, 0x0100},
+         NOWHERE,
+         DATA,
+         VEC_BUS_ERROR,
+         NOWHERE - 4,
+         PROGRAM + 2 + 0x100,
+         NOWHERE},
+        {"link a6,#-8, before its displacement",
+         {0x4E56, 0xFFF8},
+         NOWHERE,
+         DATA,
+         VEC_BUS_ERROR,
+         NOWHERE - 4,
+         PROGRAM + 2,
+         NOWHERE},
+        {"rts", {0x4E75}, DATA + 1, DATA, VEC_ADDRESS_ERROR, DATA + 1, PROGRAM + 2, DATA + 1},
+        {"unlk a6, which has loaded a7",
+         {0x4E5E},
+         DATA,
+         DATA + 1,
+         VEC_ADDRESS_ERROR,
+         DATA + 1,
+         PROGRAM + 2,
+         DATA + 1},
+        {"rtr, which has loaded the flags",
+         {0x4E77},
+         IO,
+         DATA,
+         VEC_BUS_ERROR,
+         IO + 2,
+         PROGRAM + 2,
+         IO + 2,
+         IO_VALUE & 0x1F,
+         2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Load(test.code);
+        EnterUserMode();
+        Sp() = test.usp;
+        g_CpuAddrRegs[6] = test.a6;
+        onIo = [&] {
+            const bool read = ioLog.back().kind == 'R';
+            if (read && std::ranges::count(ioLog, 'R', &IoAccess::kind) == test.refusedRead)
+                Cpu_RequestBusError();
+        };
+        g_CpuLastInstrCycles = -1;
+        EXPECT_EQ(Step(), 56);
+        ExpectFault(test.vector, test.address, test.stackedPc, 0x0700 | test.stackedCcr);
+        EXPECT_EQ(g_CpuInactiveSp, test.uspAfter);
+        EXPECT_EQ(g_CpuAddrRegs[6], test.a6);
+        EXPECT_EQ(g_CpuLastInstrCycles, -1);
+    }
+}
+
+// The frame goes to the supervisor stack in the I/O region, where the chip is the only one that can refuse.
+TEST_F(Faults, AnRteThatFaultsHasRestoredTheStatusRegisterOnlyForItsReturnAddress) {
+    constexpr uint32_t FRAME = IO + 0x100;
+    const struct {
+        const char* name;
+        int refusedRead;
+        uint16_t sr;
+        uint32_t ssp;
+    } cases[] = {
+        {"status word", 1, 0x2700, FRAME},
+        // 0x1234 holds user mode with mask 2, so the frame is released into the inactive stack pointer.
+        {"return address", 2, 0x0200 | (IO_VALUE & 0x1F), FRAME + 6},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Load({RTE});
+        Sp() = FRAME;
+        onIo = [&] {
+            const bool read = ioLog.back().kind == 'R';
+            if (read && std::ranges::count(ioLog, 'R', &IoAccess::kind) == test.refusedRead)
+                Cpu_RequestBusError();
+        };
+        EXPECT_EQ(Step(), 56);
+        EXPECT_EQ(g_CpuPc, Handler(VEC_BUS_ERROR));
+        EXPECT_EQ(g_CpuSr, test.sr | CPU_SR_SUPERVISOR);
+        EXPECT_EQ(Sp(), test.ssp - 14);
+        EXPECT_EQ(g_CpuInactiveSp, USER_STACK);
+        using testing::Field;
+        EXPECT_THAT(ioLog, testing::Contains(testing::AllOf(Field(&IoAccess::kind, 'W'),
+                                                            Field(&IoAccess::address, test.ssp - 6),
+                                                            Field(&IoAccess::value, test.sr))))
+            << "the stacked status register";
+    }
 }
 
 TEST_F(Faults, AnOddReturnAddressOrVectorIsAnAddressError) {

@@ -1,4 +1,5 @@
 #include "cpu/cpu_fixture.h"
+#include "cpu/interpreter.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ TEST_F(Execute, TheResetInstructionCallsBackOrLeaves) {
         Cpu_EndSlice();
     };
     EXPECT_EQ(RunSlice(1000), 132);
+
+    // A bus error that the callback asks for ends the RESET before its own cycles are charged.
+    Load({RESET});
+    g_CpuResetCallback = Cpu_RequestBusError;
+    EXPECT_EQ(Step(), 56);
+    EXPECT_EQ(g_CpuPc, Handler(VEC_BUS_ERROR));
+    EXPECT_EQ(Long(STACK - 4), PROGRAM + 2);
 }
 
 TEST_F(Execute, OnlyAMoveRunsTheOldOpcodeThatItHasOverwritten) {
