@@ -91,6 +91,8 @@ int32_t Cpu_GetCycleTime() {
 
 int32_t Cpu_TakeCycleCount() {
     const int32_t count = Cpu_GetCycleTime();
+    // Cycles set aside for an interrupt or a trace are still to come: without them in the budget, the slice's
+    // end would take them off the counter.
     g_CpuSliceBudget = SavedCyclesLeft() + g_CpuParkedCycles;
     g_CpuCycleCounter = 0;
     return count;

@@ -170,4 +170,34 @@ TEST_F(Timing, AChipCanReadThePcAndTakeTheCycleCount) {
     EXPECT_EQ(Cpu_GetCycleTime(), 100 - 12);
 }
 
+// An interrupt request and a trace set the rest of the slice aside until the instruction ends. Those cycles
+// are still to come, so the count taken leaves them out and the slice's end adds them.
+TEST_F(Timing, TakingTheCycleCountLeavesOutTheCyclesSetAside) {
+    const struct {
+        const char* name;
+        Words code;
+        uint16_t sr;
+        bool interrupt;
+        int32_t taken;
+        int32_t afterSlice;
+    } cases[] = {
+        {"interrupt requested by the chip", {NOP, 0x3080}, 0x2700, true, 500 + 4 + 4, 100 - 4 - 4},
+        {"traced instruction", {0x3080}, 0xA700, false, 500 + 4, 100 - 4},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Load(test.code);  // move.w d0,(a0) writes 4 cycles into the instruction.
+        g_CpuAddrRegs[0] = IO;
+        g_CpuSr = test.sr;
+        g_CpuCycleCounter = 500;
+        onIo = [&] {
+            if (test.interrupt) Cpu_RequestInterrupt(7, 0x40);
+            EXPECT_EQ(Cpu_TakeCycleCount(), test.taken);
+            EXPECT_EQ(Cpu_GetCycleTime(), 0);
+        };
+        EXPECT_EQ(Cpu_Execute(100), CPU_EXEC_DONE);
+        EXPECT_EQ(g_CpuCycleCounter, test.afterSlice);
+    }
+}
+
 }  // namespace
