@@ -79,6 +79,8 @@ TEST_F(ProgramTest, ReportsSettingsThatCannotBeSavedAndKeepsTheOldOnes) {
 class MainLoopTest : public AppTest {
 protected:
     static constexpr uint32_t MARKED_BYTE = 0x2000;
+    // An entry there faults at its first fetch.
+    static constexpr uint32_t NO_MEMORY = 0xA00000;
 
     void StartRunning(const Bytes& tos = Tos()) {
         StartWithTos(tos);
@@ -146,11 +148,18 @@ TEST_F(MainLoopTest, OnlyAResetWithShiftClearsTheRam) {
 }
 
 TEST_F(MainLoopTest, KeysWorkWhenTheRomFaultsAtOnce) {
-    constexpr uint32_t NO_MEMORY = 0xA00000;
     StartRunning(Tos(TEST_TOS_BASE, NO_MEMORY));
     ExpectResetKeyAndStopKeyToWork();
     DebuggerRun();
     ExpectResetKeyAndStopKeyToWork();
+}
+
+TEST_F(MainLoopTest, AFaultingRomIsResetColdAndGoesOnRunning) {
+    StartRunning(Tos(TEST_TOS_BASE, NO_MEMORY));
+    Mem_Byte(MARKED_BYTE) = 0x55;
+    RunPasses();
+    EXPECT_EQ(Mem_Byte(MARKED_BYTE), 0);
+    EXPECT_EQ(g_EmuState, EMU_STATE_RUN);
 }
 
 TEST_F(MainLoopTest, DebuggerRunShowsNoRemainsOfThePageAndStopsAtABreakpoint) {

@@ -84,4 +84,15 @@ TEST_F(ToolbarTest, QuitAsksFirst) {
     EXPECT_TRUE(quitSeen_);
 }
 
+TEST_F(ToolbarTest, ThePumpStopsAtTheQuitMessage) {
+    Start();
+    PostMessage(g_hMainWnd, {.message = WM_QUIT});
+    PostMessage(g_hMainWnd, {.message = WM_CLOSE});
+    EXPECT_TRUE(Gui_PumpMessages());
+
+    // The close behind the quit is still waiting, and asks to quit again.
+    EXPECT_TRUE(Gui_PumpMessages());
+    EXPECT_FALSE(Gui_PumpMessages());
+}
+
 }  // namespace
