@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -117,6 +118,14 @@ protected:
         EXPECT_EQ(Word(STACK - 8), 0);
         EXPECT_EQ(Word(STACK - 6), stackedSr);
         EXPECT_EQ(Long(STACK - 4), stackedPc);
+    }
+
+    // The I/O region asks for a bus error at its nth read, counting from 1.
+    static void RefuseIoRead(int n) {
+        onIo = [n] {
+            const bool read = ioLog.back().kind == 'R';
+            if (read && std::ranges::count(ioLog, 'R', &IoAccess::kind) == n) Cpu_RequestBusError();
+        };
     }
 
     template <char KIND>

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "cpu/cpu_fixture.h"
 #include "cpu/interpreter.h"
 
@@ -261,7 +259,8 @@ TEST_F(Faults, AStackAccessThatFaultsKeepsWhatCameBeforeIt) {
         uint32_t stackedPc;
         uint32_t uspAfter;
         uint16_t stackedCcr = 0;
-        int refusedRead = 0;  // The chip refuses this read of the I/O region, counting from 1.
+        int refusedRead =
+            0;  // The read of the I/O region that the chip refuses, counting from 1; 0 for none.
     } cases[] = {
         {"bsr.w, which has jumped",
          {0x6100, 0x0100},
@@ -305,11 +304,7 @@ TEST_F(Faults, AStackAccessThatFaultsKeepsWhatCameBeforeIt) {
         EnterUserMode();
         Sp() = test.usp;
         g_CpuAddrRegs[6] = test.a6;
-        onIo = [&] {
-            const bool read = ioLog.back().kind == 'R';
-            if (read && std::ranges::count(ioLog, 'R', &IoAccess::kind) == test.refusedRead)
-                Cpu_RequestBusError();
-        };
+        RefuseIoRead(test.refusedRead);
         g_CpuLastInstrCycles = -1;
         EXPECT_EQ(Step(), 56);
         ExpectFault(test.vector, test.address, test.stackedPc, 0x0700 | test.stackedCcr);
@@ -336,11 +331,7 @@ TEST_F(Faults, AnRteThatFaultsHasRestoredTheStatusRegisterOnlyForItsReturnAddres
         SCOPED_TRACE(test.name);
         Load({RTE});
         Sp() = FRAME;
-        onIo = [&] {
-            const bool read = ioLog.back().kind == 'R';
-            if (read && std::ranges::count(ioLog, 'R', &IoAccess::kind) == test.refusedRead)
-                Cpu_RequestBusError();
-        };
+        RefuseIoRead(test.refusedRead);
         EXPECT_EQ(Step(), 56);
         EXPECT_EQ(g_CpuPc, Handler(VEC_BUS_ERROR));
         EXPECT_EQ(g_CpuSr, test.sr | CPU_SR_SUPERVISOR);
