@@ -39,7 +39,13 @@ struct Outcome {
         return level(0) << 8 | level(1) << 4 | level(2);
     }
 
+    // Empty, and the test fails, if the recording is shorter.
     std::span<const int16_t> Frames(int first, int count) const {
+        const size_t end = static_cast<size_t>(first + count) * FRAME_SAMPLES;
+        if (end > sound.size()) {
+            ADD_FAILURE() << "the recording has " << sound.size() << " samples, not " << end;
+            return {};
+        }
         return std::span(sound).subspan(first * FRAME_SAMPLES, count * FRAME_SAMPLES);
     }
 
