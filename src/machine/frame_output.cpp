@@ -10,7 +10,7 @@ void Frame_ShowPicture() {
     Display_DrawFrame();
 
     // This frame has not been mixed yet, so the trace is that of the previous one.
-    if (g_SoundScope) SoundScope_Draw(Sound_LastMixedSamples(), *g_DDBack);
+    if (g_SoundScope && g_DDBack) SoundScope_Draw(Sound_LastMixedSamples(), *g_DDBack);
     Display_Present();
 }
 
