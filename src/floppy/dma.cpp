@@ -20,12 +20,13 @@ constexpr uint16_t MODE_FLOPPY_REQUEST = 0x080;
 constexpr uint16_t MODE_WRITE = 0x100;
 
 enum class FdcRegister { StatusOrCommand, Track, Sector, Data, SectorCount };
+constexpr size_t FDC_REGISTER_COUNT = 5;
 
 FdcRegister g_FdcSelect = FdcRegister::StatusOrCommand;
 bool g_HdcSelected = false;
 
 // The controller's registers and the DMA sector count, in the order of the selector.
-constexpr std::array<uint16_t (*)(), 5> g_FdcReadTable = {
+constexpr std::array<uint16_t (*)(), FDC_REGISTER_COUNT> g_FdcReadTable = {
     [] { return g_FdcState.status; },
     [] { return static_cast<uint16_t>(g_FdcState.track); },
     [] { return static_cast<uint16_t>(g_FdcState.sector); },
@@ -34,7 +35,7 @@ constexpr std::array<uint16_t (*)(), 5> g_FdcReadTable = {
 };
 
 // The track and sector registers are eight bits wide.
-constexpr std::array<void (*)(IoAccess), 5> g_FdcWriteTable = {
+constexpr std::array<void (*)(IoAccess), FDC_REGISTER_COUNT> g_FdcWriteTable = {
     [](IoAccess access) { Fdc_WriteCommand(access.value, access.now); },
     [](IoAccess access) { g_FdcState.track = (g_FdcState.track & ~UINT8_MAX) | access.OddByte(); },
     [](IoAccess access) { g_FdcState.sector = access.OddByte(); },

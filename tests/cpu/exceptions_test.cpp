@@ -259,8 +259,8 @@ TEST_F(Faults, AStackAccessThatFaultsKeepsWhatCameBeforeIt) {
         uint32_t stackedPc;
         uint32_t uspAfter;
         uint16_t stackedCcr = 0;
-        int refusedRead =
-            0;  // The read of the I/O region that the chip refuses, counting from 1; 0 for none.
+        // The read of the I/O region that the chip refuses, counting from 1; 0 for none.
+        int refusedRead = 0;
     } cases[] = {
         {"bsr.w, which has jumped",
          {0x6100, 0x0100},
