@@ -92,7 +92,10 @@ void Host_SetAudioRing(std::span<const int16_t> ring) {
 void Host_PlayAudio(bool playing) {
     const std::lock_guard lock(g_Mutex);
     if (playing == g_Voice.playing || g_Voice.ring.empty()) return;
-    MoveTo(Position());
+    // The device plays all it has taken, and the gliding cursor lags behind that. So a stop moves the cursor
+    // on to where the device stopped reading, and a resume goes on from there: from the cursor it would play
+    // the lag twice.
+    MoveTo(g_Voice.taken);
     g_Voice.playing = playing;
 }
 
