@@ -1,6 +1,6 @@
 # Sourced by the other scripts: the Debian packages that Vexil needs, and how to get them.
 
-PROGRAM_PACKAGES=(g++ cmake make ninja-build pkgconf libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
+PROGRAM_PACKAGES=(g++ cmake make ninja-build pkgconf libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libx11-dev
                   fonts-liberation fonts-dejavu-core)
 DEMO_PACKAGES=(binutils-m68k-linux-gnu)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick sox)

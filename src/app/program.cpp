@@ -1,10 +1,12 @@
 #include "app/program.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/config.h"
 #include "app/main_loop.h"
 #include "app/main_window.h"
+#include "capture/music_recorder.h"
 #include "floppy/disk_image.h"
 #include "machine/bus/memory.h"
 #include "machine/machine.h"
@@ -13,6 +15,7 @@
 #include "machine/run_state.h"
 #include "platform/files.h"
 #include "platform/gui/message_box.h"
+#include "platform/host/host.h"
 #include "platform/mutex.h"
 #include "platform/registry.h"
 
@@ -22,6 +25,15 @@ void SaveSettings() {
     if (Config_Save()) return;
     MessageBox(nullptr, "Unable to save the settings in\n" + Registry_FilePath(), "Settings Error...",
                MB_ICONWARNING);
+}
+
+// What Quit keeps when the display has gone: the recording, as a whole file, and the settings. It can only
+// write files, and say on standard error what failed.
+void KeepWhatQuitKeeps() {
+    if (g_MusicRecorder) MusicRecorder_Stop(*g_MusicRecorder);
+    if (!Config_Save()) {
+        std::fprintf(stderr, "vexil: the settings could not be saved in %s\n", Registry_FilePath().c_str());
+    }
 }
 
 }  // namespace
@@ -51,6 +63,7 @@ int WinMain() {
 
 bool Program_Start() {
     Config_Load();
+    Host_SetLastWish(KeepWhatQuitKeeps);
     CreateDirectory("shot");
     CreateDirectory("sound");
 

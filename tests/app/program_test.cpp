@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/app_fixture.h"
+#include "audio/drive_noise.h"
+#include "capture/wav_writer.h"
 #include "cpu/cpu.h"
 #include "debugger/breakpoints.h"
 #include "machine/bus/memory.h"
@@ -11,6 +13,7 @@
 #include "platform/mutex.h"
 #include "platform/registry.h"
 #include "platform/screen.h"
+#include "resources/record_dialog.h"
 #include "resources/toolbar_dialog.h"
 #include "support/allocations.h"
 
@@ -74,6 +77,30 @@ TEST_F(ProgramTest, ReportsSettingsThatCannotBeSavedAndKeepsTheOldOnes) {
     EXPECT_EQ(WinMain(), 0);
     EXPECT_THAT(user_.Boxes(), ElementsAre(Field(&ShownBox::text, testing::HasSubstr(Registry_FilePath()))));
     EXPECT_EQ(File_Read(Registry_FilePath(), 1000), before);
+}
+
+// Little-endian, as in a WAV header.
+uint32_t LongAt(const Bytes& bytes, size_t offset) {
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 | bytes[offset + 3] << 24;
+}
+
+TEST_F(ProgramTest, KeepsTheRecordingAndTheSettingsWhenTheDisplayGoes) {
+    EXPECT_FALSE(MemoryHost_LoseDisplay());  // Nothing is saved before the settings have been read.
+    StartWithTos();
+    ClickToolbar(IDC_TOOLBAR_RECORD);
+    user_.Click(g_hPage, IDC_MUSIC_RECORD);
+    ClickRun();
+    RunPasses(10);
+    g_FastDisk = 1;
+
+    ASSERT_TRUE(MemoryHost_LoseDisplay());
+    const Bytes wav = File_Read("sound\\song_000.wav", 1 << 20).value_or(Bytes{});
+    ASSERT_GT(wav.size(), WAV_HEADER_BYTES);
+    EXPECT_EQ(LongAt(wav, 4), wav.size() - 8);  // The RIFF chunk, and in it the samples.
+    EXPECT_EQ(LongAt(wav, WAV_HEADER_BYTES - 4), wav.size() - WAV_HEADER_BYTES);
+    const Bytes settings = File_Read(Registry_FilePath(), 1 << 16).value_or(Bytes{});
+    EXPECT_THAT(std::string(settings.begin(), settings.end()),
+                testing::HasSubstr("SOFTWARE\\Vexil\\Machine\\FastDisk = 1\n"));
 }
 
 class MainLoopTest : public AppTest {

@@ -57,7 +57,9 @@ wait_until() {
 
 # ---- Processes ----
 
+# A server started before has left its number in .display, and the new one may not have emptied it yet.
 start_desktop() {
+    rm -f .display
     Xvfb -displayfd 3 -screen 0 800x600x24 -noreset -nolisten tcp 3>.display 2>.server-log &
     server=$!
     wait_until test -s .display

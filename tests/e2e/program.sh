@@ -73,3 +73,39 @@ quit_program() {
 has_setting() {
     grep -qxF "SOFTWARE\\Vexil\\$1" "$SETTINGS"
 }
+
+# ---- The Record page ----
+
+WAV="547 324"
+START_OR_STOP="528 368"
+
+WAV_HEADER_BYTES=44
+BYTES_PER_SECOND=88200
+
+size_of() {
+    stat -c %s "$1" 2>/dev/null || echo 0
+}
+
+holds_a_second() {
+    (($(size_of "$1") > BYTES_PER_SECOND))
+}
+
+# Its header counts all of its samples, and they are not silence.
+is_whole_wav() {
+    local samples
+    samples=$(soxi -s "$1" 2>/dev/null) && ((WAV_HEADER_BYTES + 2 * samples == $(size_of "$1"))) &&
+        sox "$1" -n stat 2>&1 | awk '/^RMS +amplitude/ { loud = $3 > 0.01 } END { exit !loud }'
+}
+
+# Leaves the demo running a second into the recording of FILE.
+start_recording_a_second() {
+    click $START_OR_STOP
+    run_demo
+    wait_until holds_a_second "$1"
+}
+
+# record_a_second FILE
+record_a_second() {
+    start_recording_a_second "$1"
+    stop_on Record
+}

@@ -12,6 +12,11 @@
 [[nodiscard]] std::optional<std::string> Host_Open();
 void Host_Close();
 
+// When the display goes away, the host says so on standard error and ends the program at once, with a failing
+// status. Before that it calls this, from inside whichever host call noticed the loss. It may write files but
+// must not call the host again.
+void Host_SetLastWish(void (*lastWish)());
+
 // Steady time since the program started.
 std::chrono::nanoseconds Host_Now();
 void Host_Sleep(std::chrono::nanoseconds duration);

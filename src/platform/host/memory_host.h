@@ -83,6 +83,8 @@ constexpr int FAIL_ALWAYS = std::numeric_limits<int>::max();
 void MemoryHost_Fail(HostCall call, int times = FAIL_ALWAYS, int after = 0);
 // A full disk: a write stores what fits below this size, and fails.
 void MemoryHost_LimitFileSize(uint64_t bytes);
+// Grants the last wish, as the loss of the display does, but ends nothing. False when there is none.
+bool MemoryHost_LoseDisplay();
 
 // Files are real, but drive H: and the settings lie in a temporary directory, Host_HomeDirectory(), which a
 // reset or the program's end removes.

@@ -25,6 +25,7 @@ struct MemoryHost {
     std::chrono::sys_time<nanoseconds> calendarStart = START_DATE;
     std::array<Failure, static_cast<size_t>(HostCall::Count)> failures{};
     uint64_t maxFileSize = std::numeric_limits<uint64_t>::max();
+    void (*lastWish)() = nullptr;
 };
 
 // Made when it is first asked for.
@@ -61,6 +62,10 @@ std::optional<std::string> Host_Open() {
 }
 
 void Host_Close() {}
+
+void Host_SetLastWish(void (*lastWish)()) {
+    g_Host.lastWish = lastWish;
+}
 
 nanoseconds Host_Now() {
     return g_Host.now;
@@ -122,4 +127,10 @@ void MemoryHost_Fail(HostCall call, int times, int after) {
 
 void MemoryHost_LimitFileSize(uint64_t bytes) {
     g_Host.maxFileSize = bytes;
+}
+
+bool MemoryHost_LoseDisplay() {
+    if (!g_Host.lastWish) return false;
+    g_Host.lastWish();
+    return true;
 }

@@ -80,6 +80,7 @@ bool Host_OpenAudio() {
 }
 
 void Host_CloseAudio() {
+    if (SdlHost_IsAbandoned()) return;
     SDL_CloseAudioDevice(g_Device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "platform/host/sdl/parts.h"
 
@@ -15,6 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const auto g_StartTime = std::chrono::steady_clock::now();
+
+void (*g_LastWish)() = nullptr;
+bool g_Abandoned = false;
 
 // Empty unless the variable holds a full path.
 fs::path PathFromEnvironment(const char* name) {
@@ -34,6 +39,7 @@ bool OpenVideo() {
 
 std::optional<std::string> Open() {
     if (!OpenVideo()) return "no display could be opened";
+    SdlX11_WatchConnection();
     if (!SdlFonts_Open()) return "no usable font was found (Liberation and DejaVu will do)";
     if (!SdlDisplay_Open()) return std::string("no window could be opened on the display: ") + SDL_GetError();
     return std::nullopt;
@@ -44,6 +50,10 @@ std::optional<std::string> Open() {
 std::optional<std::string> Host_Open() {
     // A limit on the size of files is to fail the write, not to end the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A display that has gone is to fail the write to its connection, which then reports the loss.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Destructors that run at exit, after this, leave SDL alone.
+    std::atexit([] { g_Abandoned = true; });
 
     auto problem = Open();
     if (problem) Host_Close();
@@ -54,6 +64,22 @@ void Host_Close() {
     SdlDisplay_Close();
     SdlFonts_Close();
     SDL_Quit();
+}
+
+void Host_SetLastWish(void (*lastWish)()) {
+    g_LastWish = lastWish;
+}
+
+bool SdlHost_IsAbandoned() {
+    return g_Abandoned;
+}
+
+void SdlHost_LoseDisplay(const std::string& why) {
+    g_Abandoned = true;
+    std::fprintf(stderr, "vexil: %s\n", why.c_str());
+    // A wish that reaches the dead display after all comes back here, and is not granted twice.
+    if (const auto lastWish = std::exchange(g_LastWish, nullptr)) lastWish();
+    std::_Exit(EXIT_FAILURE);
 }
 
 std::chrono::nanoseconds Host_Now() {

@@ -6,10 +6,17 @@
 #include <memory>
 
 #include "platform/handles.h"
+#include "platform/host/sdl/x11.h"
+
+// True once the program ends other than through Host_Close: by exit(), or because the display has gone. The
+// libraries are then left as they stand, for their teardown could wait for ever on a dead connection.
+bool SdlHost_IsAbandoned();
 
 template <auto Destroy>
 struct Destroyer {
-    void operator()(auto* object) const { Destroy(object); }
+    void operator()(auto* object) const {
+        if (!SdlHost_IsAbandoned()) Destroy(object);
+    }
 };
 
 // Owns an object of a C library.
