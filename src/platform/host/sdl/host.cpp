@@ -37,6 +37,12 @@ bool OpenVideo() {
     return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
+// A terminal that is closed hangs up on the programs that it started. That asks for the same end as SIGTERM,
+// which SDL turns into a request to quit at its next poll.
+void OnHangUp(int) {
+    std::raise(SIGTERM);
+}
+
 std::optional<std::string> Open() {
     if (!OpenVideo()) return "no display could be opened";
     SdlX11_WatchConnection();
@@ -52,6 +58,7 @@ std::optional<std::string> Host_Open() {
     std::signal(SIGXFSZ, SIG_IGN);
     // A display that has gone is to fail the write to its connection, which then reports the loss.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGHUP, OnHangUp);
     // Destructors that run at exit, after this, leave SDL alone.
     std::atexit([] { g_Abandoned = true; });
 

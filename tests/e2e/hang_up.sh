@@ -1,0 +1,29 @@
+# The terminal that started Vexil is closed, and hangs up on it. That is a clean quit, as a request to end is.
+source "$(dirname "$0")/program.sh"
+
+hang_up() {
+    kill -HUP "$program"
+    wait_for_clean_exit "$program"
+}
+
+# The demo's start has only the five lines that scripts/run offers.
+has_saved_settings() {
+    has_setting 'Machine\RAMSize = 2'
+}
+
+start_desktop
+
+step "While the ST runs"
+start_with_demo
+run_demo
+hang_up
+expect has_saved_settings
+
+step "While the ST runs and its music is recorded"
+rm "$SETTINGS"
+start_with_demo
+open_page Record
+start_recording_a_second sound/song_000.wav
+hang_up
+expect has_saved_settings
+expect is_whole_wav sound/song_000.wav
