@@ -27,3 +27,12 @@ start_recording_a_second sound/song_000.wav
 hang_up
 expect has_saved_settings
 expect is_whole_wav sound/song_000.wav
+
+step "Under nohup it runs on"
+nohup "$VEXIL" >/dev/null 2>&1 &
+program=$!
+wait_until is_lit Disk_Menu
+kill -HUP "$program"
+open_page Options
+expect not has_ended "$program"
+quit_program

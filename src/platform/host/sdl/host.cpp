@@ -58,7 +58,8 @@ std::optional<std::string> Host_Open() {
     std::signal(SIGXFSZ, SIG_IGN);
     // A display that has gone is to fail the write to its connection, which then reports the loss.
     std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGHUP, OnHangUp);
+    // Under nohup the program is to outlive its terminal.
+    if (std::signal(SIGHUP, OnHangUp) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     // Destructors that run at exit, after this, leave SDL alone.
     std::atexit([] { g_Abandoned = true; });
 
