@@ -60,7 +60,7 @@ std::optional<std::string> Host_Open() {
     std::signal(SIGPIPE, SIG_IGN);
     // Under nohup the program is to outlive its terminal.
     if (std::signal(SIGHUP, OnHangUp) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
-    // Destructors that run at exit, after this, leave SDL alone.
+    // The destructors that exit() runs come after this, and leave SDL alone.
     std::atexit([] { g_Abandoned = true; });
 
     auto problem = Open();

@@ -8,8 +8,8 @@
 #include "platform/handles.h"
 #include "platform/host/sdl/x11.h"
 
-// True once the program ends other than through Host_Close: by exit(), or because the display has gone. The
-// libraries are then left as they stand, for their teardown could wait for ever on a dead connection.
+// True once exit() has begun, or the display has gone. The libraries are then left as they stand, for their
+// teardown could wait for ever on a dead connection. An orderly end has put them away by then.
 bool SdlHost_IsAbandoned();
 
 template <auto Destroy>
