@@ -44,11 +44,6 @@ lose_display() {
         fail "it said: $(<.complaint)"
 }
 
-# The demo's start has only the five lines that scripts/run offers.
-has_saved_settings() {
-    has_setting "Machine\\RAMSize = ${1:-2}"
-}
-
 start_case "On a page, just after a setting has changed"
 open_page Options
 click $RAM_4MB

@@ -6,11 +6,6 @@ hang_up() {
     wait_for_clean_exit "$program"
 }
 
-# The demo's start has only the five lines that scripts/run offers.
-has_saved_settings() {
-    has_setting 'Machine\RAMSize = 2'
-}
-
 start_desktop
 
 step "While the ST runs"

@@ -74,9 +74,13 @@ has_setting() {
     grep -qxF "SOFTWARE\\Vexil\\$1" "$SETTINGS"
 }
 
+# has_saved_settings [RAM_SIZE_INDEX]: saved by the program, for what scripts/run offers has no RAM size.
+has_saved_settings() {
+    has_setting "Machine\\RAMSize = ${1:-2}"
+}
+
 # ---- The Record page ----
 
-WAV="547 324"
 START_OR_STOP="528 368"
 
 WAV_HEADER_BYTES=44

@@ -4,6 +4,7 @@ source "$(dirname "$0")/program.sh"
 PREVIEW=400x300+16+100
 SAVE_SCREENSHOT="528 157"
 TGA="547 112"
+WAV="547 324"
 YM="547 340"
 
 # Keeps the upper digit of each byte: the ST's four bits.
